@@ -1,0 +1,7 @@
+#include "astro/time_angles.h"
+
+namespace vimora {
+
+void computeTimeAndAngles(ChartState& state) { (void)state; }
+
+}  // namespace vimora

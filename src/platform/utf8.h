@@ -1,0 +1,27 @@
+// UTF-8 helpers: texts are UTF-8 and every length rule counts letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vimora {
+
+// Splits a text into letters (one code point each, as UTF-8). A byte that
+// does not start a valid sequence becomes U+FFFD.
+std::vector<std::string> splitLetters(std::string_view text);
+
+// Number of letters in a text.
+std::size_t letterCount(std::string_view text);
+
+// The letters from `first` (0-based), at most `count` of them.
+std::string letterSlice(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
+
+// The visible form of one letter: control characters become the console's
+// picture symbols, invalid bytes the replacement character.
+std::string visibleLetter(const std::string& letter);
+
+// Capitals of the ASCII letters; other letters unchanged.
+std::string upperAscii(std::string_view text);
+
+}  // namespace vimora

@@ -1,0 +1,16 @@
+// The three text reports, written to the report channel.
+#pragma once
+
+#include "shell/chart_state.h"
+#include "shell/report_channel.h"
+
+namespace vimora {
+
+void printNatalReport(ChartState& state, ReportChannel& channel);
+void printAspectTable(ChartState& state, ReportChannel& channel);
+void printVimoraReport(ChartState& state, ReportChannel& channel);
+
+// False while a report is not built yet.
+bool reportAvailable(int menuChoice);
+
+}  // namespace vimora

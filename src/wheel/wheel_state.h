@@ -1,0 +1,8 @@
+// Glyph store and chartwheel work arrays held in the chart state.
+#pragma once
+
+namespace vimora {
+
+struct WheelState {};
+
+}  // namespace vimora
