@@ -93,6 +93,7 @@ void Console::redrawCell(int row, int column) {
 }
 
 void Console::newLine() {
+    lineEnded(row_);
     column_ = 1;
     if (row_ == windowLast_) {
         screen_.scrollUp(windowFirst_, windowLast_, static_cast<std::uint8_t>(background_));

@@ -105,6 +105,8 @@ protected:
     virtual void ringBell() = 0;
     // Brings the device up to date with the model.
     virtual void present() = 0;
+    // Called with the row of a line just ended, before the cursor moves on.
+    virtual void lineEnded(int row) { (void)row; }
 
 private:
     void putLetter(const std::string& letter);
