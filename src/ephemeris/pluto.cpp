@@ -1,0 +1,7 @@
+#include "ephemeris/pluto.h"
+
+namespace vimora {
+
+HeliocentricPosition plutoSeries(double) { return {}; }
+
+}  // namespace vimora
