@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds vimora and starts it in this terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVIMORA_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target vimora
+exec build/src/vimora "$@"

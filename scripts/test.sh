@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds vimora with its tests and runs every test. With --sanitize, builds
+# in build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+dir=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIMORA_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-sanitize
+  options=(-DCMAKE_BUILD_TYPE=Debug -DVIMORA_SANITIZE=ON -DVIMORA_BENCH=OFF)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+cmake -S . -B "$dir" "${options[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
