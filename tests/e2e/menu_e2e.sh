@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End to end at a terminal of 80 by 25: the title, the typical road through
+# the entry form, the menu's keys, and every way out leaving the terminal
+# clean. Usage: menu_e2e.sh path/to/vimora
+source "$(dirname "$0")/tmux_session.sh"
+bin=$(realpath "$1")
+
+run_program() { type_line "cd $e2e_work && $bin; echo EXIT=\$?"; }
+
+typical_road() {
+  keys x
+  wait_for "NAME:"
+  type_line "Test Person"
+  wait_for "DATE: DD MON YEAR="
+  type_line "02 SEP 1990"
+  wait_for "TIME: HH.MM="
+  type_line "2.45"
+  wait_for "A.M. (A) OR P.M. (P)"
+  type_line "P"
+  wait_for "TIME ZONE (IN HOURS)"
+  type_line "5"
+  wait_for "LONGITUDE: DDD.MM="
+  type_line "74.20"
+  wait_for "LATITUDE: DD.MM="
+  type_line "41.52"
+  wait_for "if no changes are required"
+  keys Enter
+  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+}
+
+terminal_is_clean() {
+  # No colour or attribute left on the shell's rows, and the prompt answers.
+  ! screen_escapes | grep -q $'\e\[[0-9;]*[1-9][0-9;]*m' && {
+    type_line "echo prompt-ok"
+    wait_for "prompt-ok" >/dev/null
+  }
+}
+
+e2e_start
+run_program
+wait_for "VIMORA  CALCULATIONS"
+check "title stars at row 2, column 20, light red" text_at 2 20 "*****************************************"
+check "title stars colour" colour_of 2 91 "****"
+check "title at row 3, column 29, yellow" text_at 3 29 "VIMORA  CALCULATIONS"
+check "title colour" colour_of 3 93 "VIMORA"
+check "second stars at row 6" text_at 6 20 "*****************************************"
+check "motto at row 8, column 14, light cyan" text_at 8 14 "'DOING THE CALCULATING SO YOU CAN DO THE DELINEATING'"
+check "motto colour" colour_of 8 96 "'DOING"
+check "key notice at row 23, column 28, light green" text_at 23 28 "Press any key to continue"
+check "key notice colour" colour_of 23 92 "Press"
+
+typical_road
+bell_rang || true
+check "menu heading at row 2, column 23" text_at 2 23 "VIMORA CALCULATIONS PROGRAM MENU"
+check "menu item 0 at row 16" text_at 16 1 "   0. Print planet, sign, and house vimora data to printer."
+for key in Enter a . ; do
+  keys "$key"
+  sleep 0.3
+  check "menu key '$key' beeps" bell_rang
+  check "menu key '$key' redraws the menu" text_at 13 1 "   9. Exit program."
+done
+
+keys 2
+wait_for "Press any key"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+
+if ! command -v lp >/dev/null; then
+  keys 0
+  wait_for "not printed"
+  keys x
+  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+fi
+
+keys 9
+wait_for "EXIT=0"
+check "item 9 leaves the terminal clean" terminal_is_clean
+
+type_line "clear"
+run_program
+wait_for "VIMORA  CALCULATIONS"
+keys C-c
+wait_for "EXIT="
+check "Ctrl-C at the title leaves the terminal clean" terminal_is_clean
+
+type_line "clear"
+run_program
+wait_for "VIMORA  CALCULATIONS"
+keys x
+wait_for "NAME:"
+keys C-c
+wait_for "EXIT="
+check "Ctrl-C in the entry form leaves the terminal clean" terminal_is_clean
+
+type_line "clear"
+run_program
+wait_for "VIMORA  CALCULATIONS"
+tm run-shell "pkill -TERM -f '^$bin\$'" || true
+wait_for "EXIT="
+check "SIGTERM leaves the terminal clean" terminal_is_clean
+
+e2e_finish
