@@ -79,6 +79,10 @@ struct ChartState {
     double negLatitude = 0;
     double longitudeMagnitude = 0;
     double latitudeMagnitude = 0;
+    // Whole hours, minutes and seconds of the displayed sidereal time.
+    double siderealHours = 0;
+    double siderealMinutes = 0;
+    double siderealSeconds = 0;
 
     // Houses.
     std::string siderealTimeText;
