@@ -1,11 +1,17 @@
 #include "reports/reports.h"
 
+#include "reports/report_common.h"
+
 namespace vimora {
 
-void printNatalReport(ChartState& state, ReportChannel& channel) { (void)state, (void)channel; }
-void printAspectTable(ChartState& state, ReportChannel& channel) { (void)state, (void)channel; }
-void printVimoraReport(ChartState& state, ReportChannel& channel) { (void)state, (void)channel; }
+bool reportOnScreen(const ChartState& state) { return state.outputMode == "S"; }
 
-bool reportAvailable(int menuChoice) { (void)menuChoice; return false; }
+std::string houseSystemName(const std::string& houseSystemCode) {
+    return houseSystemCode == "O" ? "Porphyry" : "Placidus";
+}
+
+void setReportColour(ReportChannel& channel, int foreground) { channel.console().setColor(foreground, 0); }
+
+bool reportAvailable(int menuChoice) { return menuChoice >= 2 && menuChoice <= 4; }
 
 }  // namespace vimora

@@ -1,0 +1,113 @@
+// The aspect table: a 15 by 15 grid of the chart bodies. Left of the diagonal
+// the aspect in ecliptic longitude (degrees) by its angle, right of it the
+// declination parallels (degrees, north positive). Orbs are the single-
+// precision chartSettings 1 to 10 widened to double.
+#include <cmath>
+
+#include "reports/aspect_table.h"
+#include "reports/report_common.h"
+#include "reports/reports.h"
+
+namespace vimora {
+
+namespace {
+
+constexpr int noAspect = 1;
+constexpr int parallelOrbSetting = 6;
+constexpr int lastPlanet = 10;
+
+// Longitude bands tested in this order; a later match replaces an earlier one.
+struct AspectBand {
+    int code;         // AspectKind
+    double angle;     // degrees
+    int orbSetting;   // index into chartSettings
+};
+constexpr AspectBand aspectBands[] = {
+    {3, 60, 2}, {4, 90, 3}, {5, 120, 4}, {6, 180, 5}, {8, 30, 7},
+    {9, 45, 8}, {10, 135, 9}, {11, 150, 10}, {2, 0, 1},
+};
+
+// Colours of the cells.
+constexpr int cellColour = 9;
+constexpr int emptyCellColour = 8;
+constexpr int majorColour = 11;   // conjunction to opposition, parallels
+constexpr int minorColour = 3;    // semi-sextile to quincunx
+constexpr int labelColour = 14;
+
+constexpr const char* columnHeader =
+    "      MC  Asc  P.F  S.N  N.N  Moo  Plu  Nep  Ura  Sat  Jup  Mar  Ven  Mer  Sun";
+
+std::string rowLabel(const ChartState& state, int body) {
+    if (body == 11) return "N.N  ";
+    if (body == 12) return "S.N  ";
+    if (body == 13) return "P.F  ";
+    return state.bodyShortName[static_cast<std::size_t>(body)].substr(0, 3) + "  ";
+}
+
+void printEmptyCell(ReportChannel& channel) {
+    setReportColour(channel, emptyCellColour);
+    channel.printText("---  ", false);
+}
+
+void printParallelCell(const ChartState& state, ReportChannel& channel, int row, int column) {
+    setReportColour(channel, majorColour);
+    const double rowDeclination = state.bodyDeclination[static_cast<std::size_t>(row)];
+    const double columnDeclination = state.bodyDeclination[static_cast<std::size_t>(column)];
+    const double difference = std::fabs(std::fabs(rowDeclination) - std::fabs(columnDeclination));
+    if (row > lastPlanet || difference > double(state.chartSettings[parallelOrbSetting])) {
+        printEmptyCell(channel);
+        return;
+    }
+    const bool sameSide = (rowDeclination >= 0) == (columnDeclination >= 0);
+    channel.printText(sameSide ? " P   " : " CP  ", false);
+}
+
+void printLongitudeCell(const ChartState& state, ReportChannel& channel, int row, int column) {
+    setReportColour(channel, minorColour);
+    const double separation = state.bodyLongitude[static_cast<std::size_t>(row)] -
+                              state.bodyLongitude[static_cast<std::size_t>(column)];
+    const int code = aspectInLongitude(state, separation);
+    if (code == noAspect) {
+        printEmptyCell(channel);
+        return;
+    }
+    if (code < 7) setReportColour(channel, majorColour);
+    channel.printUsing("###", state.aspectAngle[static_cast<std::size_t>(code)], false);
+    channel.printText("  ", false);
+}
+
+}  // namespace
+
+int aspectInLongitude(const ChartState& state, double separation) {
+    double s = std::fabs(separation);
+    if (s > 180) s = 360 - s;
+    int code = noAspect;
+    for (const AspectBand& band : aspectBands) {
+        const double orb = double(state.chartSettings[static_cast<std::size_t>(band.orbSetting)]);
+        const bool inBand = band.code == 6 ? s >= band.angle - orb : (s >= band.angle - orb && s <= band.angle + orb);
+        if (inBand) code = band.code;
+    }
+    return code;
+}
+
+void printAspectTable(ChartState& state, ReportChannel& channel) {
+    setReportColour(channel, 15);
+    if (reportOnScreen(state)) channel.console().clearScreen();
+    channel.printText("NATAL PLANET ASPECTS TO NATAL PLANETS");
+    setReportColour(channel, labelColour);
+    channel.printText(columnHeader);
+    for (int row = 1; row <= 15; ++row) {
+        setReportColour(channel, labelColour);
+        channel.printText(rowLabel(state, row), false);
+        for (int column = 15; column >= 1; --column) {
+            setReportColour(channel, cellColour);
+            if (column == row) channel.printText("***  ", false);
+            else if (column < row) printParallelCell(state, channel, row, column);
+            else printLongitudeCell(state, channel, row, column);
+        }
+        channel.endLine();
+    }
+    if (reportOnScreen(state)) waitForKey(channel.console());
+}
+
+}  // namespace vimora

@@ -1,0 +1,139 @@
+// The natal data report: birth data as entered, the twelve house cusps and
+// the positions of twelve bodies with house, retrograde mark and declination.
+// Positions are ecliptic longitudes in degrees, declinations degrees north
+// positive; both print as whole degrees and rounded minutes.
+#include <cmath>
+
+#include "astro/angles.h"
+#include "platform/utf8.h"
+#include "reports/report_common.h"
+#include "reports/reports.h"
+
+namespace vimora {
+
+namespace {
+
+// Layout of the report, columns from 1.
+constexpr int birthDateColumn = 36;
+constexpr int gmtLineEnd = 69;         // "GMT =" starts here less the note's length
+constexpr int latitudeColumn = 35;
+constexpr int longitudeColumn = 69;
+constexpr int cuspEntryWidth = 26;     // cusp entries at columns 1, 27 and 53
+constexpr int cuspsPerLine = 3;
+constexpr int declinationFooterColumn = 50;
+constexpr int noticeRow = 5;
+
+// Bodies in the order of the list; the nodes and the Part of Fortune
+// (11 to 13) are left out.
+constexpr int listedBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15};
+
+void showDestinationNotice(const ChartState& state, Console& console) {
+    if (state.outputMode == "D")
+        console.printAt(noticeRow, 21, 26, "I am printing to disk file '" + upperAscii(state.diskFileName) + "'");
+    else if (state.outputMode == "P")
+        console.printAt(noticeRow, 26, 26, "I am printing to your printer");
+}
+
+void printNatalHeader(const ChartState& state, ReportChannel& channel) {
+    setReportColour(channel, 15);
+    if (reportOnScreen(state)) channel.console().clearScreen();
+    channel.printText(state.personName, false);
+    channel.tab(birthDateColumn);
+    channel.printText(state.savedBirthDateText, false);
+    channel.tab(gmtLineEnd - static_cast<int>(letterCount(state.gmtDayNote)));
+    channel.printText("GMT =", false);
+    channel.printUsing("##.##", double(state.gmtClockTime), false);
+    channel.printText(" " + state.gmtDayNote);
+
+    setReportColour(channel, 11);
+    channel.printUsing("##.##", double(state.clockTime), false);
+    channel.printText(" " + state.ampmText, false);
+    channel.tab(latitudeColumn);
+    channel.printUsing("###.##", double(state.latitudeValue), false);
+    channel.printText(" " + state.savedLatitudeDirection, false);
+    channel.tab(longitudeColumn);
+    channel.printUsing("###.##", double(state.longitudeValue), false);
+    channel.printText(" " + state.savedLongitudeDirection);
+    channel.endLine();
+}
+
+// The report always shows the values of the computation, whatever a display
+// did to the working copies since.
+void restoreNatalInputs(ChartState& state) {
+    for (int i = 1; i <= 15; ++i) {
+        state.bodyLongitude[i] = state.savedBodyLongitude[i];
+        state.bodyDeclination[i] = state.savedBodyDeclination[i];
+    }
+    for (int i = 1; i <= 13; ++i) state.houseCusp[i] = state.savedHouseCusp[i];
+    state.bodyHouseText = state.savedBodyHouseText;
+    state.retrogradeMarks = state.savedRetrogradeMarks;
+}
+
+void printHouseCusps(const ChartState& state, ReportChannel& channel) {
+    setReportColour(channel, 10);
+    channel.printText("HOUSE CUSPS - " + houseSystemName(state.houseSystemCode), false);
+    int entry = 0;
+    for (int k = 1; k <= 12; ++k) {
+        channel.tab(cuspEntryWidth * entry + 1);
+        channel.printText(tableField(state.houseLabels, k, 4) + " house =  ", false);
+        printPosition(state, channel, state.houseCusp[k]);
+        if (++entry == cuspsPerLine) {
+            channel.endLine();
+            entry = 0;
+        }
+    }
+    channel.endLine();
+}
+
+void printBodyLine(const ChartState& state, ReportChannel& channel, int body) {
+    printPosition(state, channel, state.bodyLongitude[body]);
+    channel.printText("   " + tableField(state.bodyNames, body, 10) + tableField(state.retrogradeMarks, body, 1) +
+                          "   (" + tableField(state.bodyHouseText, body, 10) + ")" + spaces(10),
+                      false);
+}
+
+// Degrees and minutes of the absolute declination, then N or S.
+void printDeclination(const ChartState& state, ReportChannel& channel, int body) {
+    const double declination = state.bodyDeclination[body];
+    const ZodiacPosition p = splitLongitude(std::fabs(declination));
+    setReportColour(channel, 14);
+    channel.printUsing("##", p.degreeInSign, false);
+    channel.printText(declination >= 0 ? " N " : " S ", false);
+    channel.printUsing("##", p.minuteOfDegree);
+}
+
+void printBodyList(const ChartState& state, ReportChannel& channel) {
+    setReportColour(channel, 14);
+    channel.endLine();
+    for (int body : listedBodies) {
+        printBodyLine(state, channel, body);
+        printDeclination(state, channel, body);
+    }
+    if (reportOnScreen(state)) {
+        // On the row under the last body line (row 23 unless a long name
+        // pushed the header onto a further row), so no body line is written over.
+        Console& console = channel.console();
+        console.printAt(console.cursorRow(), declinationFooterColumn, 11, " Decl.");
+    } else {
+        channel.printText(spaces(declinationFooterColumn - 1) + " Decl.");
+        channel.endLine();
+    }
+}
+
+}  // namespace
+
+void printNatalReport(ChartState& state, ReportChannel& channel) {
+    Console& console = channel.console();
+    console.setScreenMode(0);
+    console.clearScreen();
+    if (!reportOnScreen(state)) setReportColour(channel, 26);
+    showDestinationNotice(state, console);
+    printNatalHeader(state, channel);
+    restoreNatalInputs(state);
+    printHouseCusps(state, channel);
+    printBodyList(state, channel);
+    if (reportOnScreen(state)) waitForKey(console);
+    else channel.endLine();
+}
+
+}  // namespace vimora
