@@ -1,9 +1,142 @@
 #include "astro/houses.h"
 
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/spherical.h"
+#include "shell/number_format.h"
+
 namespace vimora {
 
-void computeHouseCusps(ChartState& state) { (void)state; }
-void assignBodyHouses(ChartState& state) { (void)state; }
-void computeAngleDeclinations(ChartState& state) { (void)state; }
+namespace {
+
+constexpr int placidusRounds = 10;
+constexpr int bodyFieldWidth = 10;
+constexpr int houseLabelWidth = 4;
+
+// Two digits of a whole number from 0 to 99: its plain text, or "0" and its
+// last character below 10.
+std::string twoDigits(double value) {
+    std::string text = numberText(value);
+    if (value < 10) text = "0" + text.substr(text.size() - 1);
+    return text.substr(text.size() - 2);
+}
+
+std::string siderealText(const ChartState& state) {
+    return twoDigits(state.siderealHours) + "H  " + twoDigits(state.siderealMinutes) + "M  " +
+           twoDigits(state.siderealSeconds) + "S ";
+}
+
+// The intermediate cusps of houses 2, 3, 5 and 6 by Placidus.
+void placidusCusps(ChartState& state) {
+    const double ramc = state.ramc;
+    state.cuspByHouse[5] = normalizeDegrees(placidusCusp(state, ramc + degToRad(30), 3, false) + 180);
+    state.cuspByHouse[6] = normalizeDegrees(placidusCusp(state, ramc + degToRad(60), 1.5, false) + 180);
+    state.cuspByHouse[2] = placidusCusp(state, ramc + degToRad(120), 1.5, true);
+    state.cuspByHouse[3] = placidusCusp(state, ramc + degToRad(150), 3, true);
+}
+
+// The intermediate cusps of houses 2, 3, 5 and 6 by Porphyry: the quadrants
+// from the Ascendant to the Imum Coeli and from the Imum Coeli to the
+// Descendant, each cut in three. Inside the polar circles the Midheaven can
+// fall on the eastern side of the Ascendant (the Imum Coeli more than 180
+// degrees past it); the two meridian cusps then change places, so that the
+// twelve houses still follow one another round the zodiac.
+void porphyryCusps(ChartState& state) {
+    const double ascendant = state.cuspByHouse[1];
+    if (normalizeDegrees(state.cuspByHouse[4] - ascendant) > 180) {
+        state.cuspByHouse[4] = normalizeDegrees(state.cuspByHouse[4] + 180);
+    }
+    const double imumCoeli = state.cuspByHouse[4];
+    const double rising = normalizeDegrees(imumCoeli - ascendant) / 3;
+    const double setting = normalizeDegrees(ascendant + 180 - imumCoeli) / 3;
+    state.cuspByHouse[2] = normalizeDegrees(ascendant + rising);
+    state.cuspByHouse[3] = normalizeDegrees(ascendant + 2 * rising);
+    state.cuspByHouse[5] = normalizeDegrees(imumCoeli + setting);
+    state.cuspByHouse[6] = normalizeDegrees(imumCoeli + 2 * setting);
+}
+
+}  // namespace
+
+double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal) {
+    const double side = nocturnal ? 1 : -1;
+    double h = startAngle;
+    for (int round = 0; round < placidusRounds; ++round) {
+        const double v = std::sin(h) * std::tan(state.negObliquity) * std::tan(state.negLatitude) * side;
+        double semiArc = arccosRaw(v);
+        if (semiArc < 0) semiArc += piValue;
+        h = nocturnal ? piValue - semiArc / divisor + state.ramc : semiArc / divisor + state.ramc;
+    }
+    double lambda = std::atan(std::tan(h) / std::cos(state.negObliquity));
+    if (lambda < 0) lambda += piValue;
+    if (std::sin(h) < 0) lambda += piValue;
+    return radToDeg(lambda);
+}
+
+bool placidusDefined(const ChartState& state) {
+    return std::fabs(std::tan(state.negObliquity) * std::tan(state.negLatitude)) < 1;
+}
+
+void computeHouseCusps(ChartState& state) {
+    state.siderealTimeText = siderealText(state);
+    auto& byHouse = state.cuspByHouse;
+    byHouse[4] = normalizeDegrees(state.midheavenLongitude + 180);
+    byHouse[1] = normalizeDegrees(state.ascendantLongitude);
+    if (placidusDefined(state)) {
+        placidusCusps(state);
+    } else {
+        porphyryCusps(state);
+        state.houseSystemCode = "O";
+    }
+
+    for (int h = 1; h <= 12; ++h) {
+        byHouse[h] = normalizeDegrees(byHouse[h]);
+        if (h > 6) byHouse[h] = normalizeDegrees(byHouse[h - 6] + 180);
+    }
+    for (int h = 1; h <= 9; ++h) state.houseCusp[h + 3] = byHouse[h];
+    for (int h = 10; h <= 12; ++h) state.houseCusp[h - 9] = byHouse[h];
+    for (int i = 1; i <= 12; ++i) {
+        state.houseCusp[i] = normalizeDegrees(state.houseCusp[i]);
+        byHouse[i] = normalizeDegrees(byHouse[i]);
+    }
+
+    for (int h = 1; h <= 12; ++h) {
+        const double next = h < 12 ? byHouse[h + 1] : byHouse[1];
+        double width = next - byHouse[h];
+        if (width < 0) width += 360;
+        state.houseWidth[h] = width;
+    }
+}
+
+void assignBodyHouses(ChartState& state) {
+    for (int i = 1; i <= 12; ++i) {
+        const double from = state.houseCusp[i];
+        const double to = state.houseCusp[i < 12 ? i + 1 : 1];
+        for (int j = 1; j <= 10; ++j) {
+            const std::size_t field = static_cast<std::size_t>((j - 1) * bodyFieldWidth);
+            state.bodyHouseText.replace(field + houseLabelWidth, 6, " HOUSE");
+            const double longitude = state.bodyLongitude[j];
+            const bool inArc = from > to ? (longitude < to || longitude >= from)
+                                         : (from <= longitude && longitude < to);
+            if (inArc) {
+                state.bodyHouseText.replace(field, houseLabelWidth,
+                                            tableField(state.houseLabels, i, houseLabelWidth));
+            }
+        }
+    }
+    for (int j = 1; j <= 10; ++j) {
+        const std::string label = state.bodyHouseText.substr(static_cast<std::size_t>((j - 1) * bodyFieldWidth), 2);
+        const int house = static_cast<int>(valueOfText(label));
+        double distance = state.bodyLongitude[j] - state.cuspByHouse[house];
+        if (distance < 0) distance += 360;
+        state.bodyCuspDistance[j] = distance;
+    }
+}
+
+void computeAngleDeclinations(ChartState& state) {
+    state.bodyDeclination[14] = eclipticToDeclination(state.houseCusp[4], 0, state.negObliquity);
+    state.bodyDeclination[15] = eclipticToDeclination(state.houseCusp[1], 0, state.negObliquity);
+}
 
 }  // namespace vimora

@@ -6,8 +6,32 @@
 
 namespace vimora {
 
+// One Placidus cusp: ten rounds of the semi-arc iteration from startAngle
+// (radians), dividing the semi-arc by divisor, on the diurnal (nocturnal
+// false) or nocturnal side; uses the chart's ramc, negObliquity and
+// negLatitude. Returns the ecliptic longitude in degrees whose right
+// ascension the iteration reached. Meaningful only outside the polar circles
+// (see placidusDefined); inside them the semi-arc is held at its limits.
+double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal);
+
+// True when every ecliptic point rises and sets at the chart's latitude, so
+// that every Placidus semi-arc exists: |tan(obliquity) * tan(latitude)| < 1.
+bool placidusDefined(const ChartState& state);
+
+// Writes siderealTimeText, cuspByHouse, houseCusp (label order: house 10, 11,
+// 12, 1, ..., 9) and houseWidth, all degrees in [0, 360). Placidus cusps where
+// they exist; inside the polar circles, where they do not, Porphyry cusps
+// (each quadrant between the angles cut in three equal parts, the meridian
+// cusps exchanged where the Midheaven falls east of the Ascendant) and
+// houseSystemCode "O".
 void computeHouseCusps(ChartState& state);
+
+// Writes the house label fields 1..10 of bodyHouseText and bodyCuspDistance
+// (degrees from the cusp of the body's house forward to the body).
 void assignBodyHouses(ChartState& state);
+
+// Writes bodyDeclination 14 and 15: the declinations of the Ascendant and the
+// Midheaven, ecliptic points of latitude 0.
 void computeAngleDeclinations(ChartState& state);
 
 }  // namespace vimora

@@ -1,7 +1,121 @@
 #include "astro/time_angles.h"
 
+#include <cmath>
+
+#include "astro/angles.h"
+
 namespace vimora {
 
-void computeTimeAndAngles(ChartState& state) { (void)state; }
+namespace {
+
+// Sidereal time in hours at T Julian centuries from JD 2415020.0:
+// (a * T + b + c * T * T) / 3600 with c held in single precision.
+constexpr double siderealRate = 8640184.54;
+constexpr double siderealEpoch = 23925.836;
+constexpr double siderealSquare = double(0.0929f);
+
+// Obliquity of the ecliptic in degrees: mean value at 1900 and rate per century.
+constexpr double obliquityAt1900 = 23.4522944;
+constexpr double obliquityRate = 0.0130125;
+
+// Stand-in for a latitude of exactly 0 in the house iteration (single 0.00001).
+constexpr double equatorStandIn = double(0.00001f);
+
+double signOf(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// Greenwich time of birth in days; it may fall outside [0, 1) when the zone
+// moves the time across midnight (the date is left as typed).
+double greenwichDayFraction(const ChartState& state) {
+    double hours = state.clockTime;
+    if (std::floor(state.clockTime) == 12) hours = double(state.clockTime) - 12;
+    double fraction = (double(state.timeZone) + ddmmToDecimalRounded(hours)) / 24;
+    if (state.ampmText == "P.M.") fraction += 0.5;
+    return fraction;
+}
+
+// Local sidereal time as an angle in radians.
+double localSiderealAngle(const ChartState& state, double centuries) {
+    const double t = centuries;
+    const double hours = ((siderealRate * t + siderealEpoch) + (siderealSquare * t) * t) / 3600;
+    const double turns = (state.utDayFraction * 24 + hours) / 24;
+    const double longitude = double(state.longitudeValue);
+    const double degrees =
+        (turns - std::floor(turns)) * 360 - signOf(longitude) * ddmmToDecimalRounded(std::fabs(longitude));
+    return degToRad(normalizeDegrees(degrees));
+}
+
+// Ecliptic longitude of the Midheaven in degrees: tan(MC) = tan(RAMC) / cos(eps),
+// in the quadrant of RAMC.
+double midheavenOf(double ramc, double obliquity) {
+    RectPoint p = polarToRect(ramc, 1);
+    p.x = std::cos(obliquity) * p.x;
+    return radToDeg(rectToPolar(p.x, p.y).angle);
+}
+
+// Ecliptic longitude of the Ascendant in degrees: the zenith (latitude in
+// radians) turned from equatorial into ecliptic coordinates, plus 90.
+double ascendantOf(double ramc, double negObliquity, double latitude) {
+    const RectPoint zenith = polarToRect(latitude, 1);
+    const RectPoint equatorial = polarToRect(ramc, zenith.x);
+    const PolarPoint yz = rectToPolar(equatorial.y, zenith.y);
+    const RectPoint turned = polarToRect(yz.angle + negObliquity, yz.radius);
+    const PolarPoint projection = rectToPolar(equatorial.x, turned.x);
+    return normalizeDegrees(radToDeg(projection.angle) + 90);
+}
+
+// Whole hours, minutes and seconds (cut, not rounded) of the displayed
+// sidereal time; a southern birth shows it 12 hours later.
+void setSiderealClock(ChartState& state, double latitude) {
+    double degrees = radToDeg(state.ramc);
+    if (latitude < 0) degrees = normalizeDegrees(degrees + 180);
+    const double hours = degrees / 15;
+    state.siderealHours = std::floor(hours);
+    const double minutes = (hours - state.siderealHours) * 60;
+    state.siderealSeconds = std::floor((minutes - std::floor(minutes)) * 60);
+    state.siderealMinutes = std::floor(minutes);
+}
+
+// Minus the latitude in radians for the house iteration, with the minutes not
+// rounded; never exactly 0, so no tangent in the iteration is zero.
+double houseNegLatitude(const ChartState& state) {
+    const double magnitude = state.latitudeMagnitude;
+    double degrees = (magnitude - std::floor(magnitude)) * 100 / 60 + std::floor(magnitude);
+    if (state.latitudeDirection == "SOUTH") degrees = -degrees;
+    const double negLatitude = -degToRad(degrees);
+    return negLatitude == 0 ? equatorStandIn : negLatitude;
+}
+
+}  // namespace
+
+double julianDayNumberOf(int year, int month, int day) {
+    const double n = 12.0 * year + 57600 + (month - 3);
+    const double j = ((n - std::floor(n / 12) * 12) * 2 + 7 + 365 * n) / 12;
+    double jdn = std::floor(j) + day + std::floor(n / 48) - 32083;
+    if (jdn > 2299171) jdn = std::floor(n / 4800) - std::floor(n / 1200) + jdn + 38;
+    return jdn;
+}
+
+void computeTimeAndAngles(ChartState& state) {
+    state.utDayFraction = greenwichDayFraction(state);
+    state.longitudeMagnitude = std::fabs(double(state.longitudeValue));
+    state.latitudeMagnitude = std::fabs(double(state.latitudeValue));
+
+    const double typedLatitude = double(state.latitudeValue);
+    const double latitude =
+        degToRad(signOf(typedLatitude) * ddmmToDecimalRounded(std::fabs(typedLatitude)));
+
+    state.julianDayNumber = julianDayNumberOf(state.birthYear, state.birthMonth, state.birthDay);
+    state.julianCenturies = (((state.julianDayNumber - 2415020) + state.utDayFraction) - 0.5) / 36525;
+    const double t = state.julianCenturies;
+
+    state.ramc = localSiderealAngle(state, t);
+    const double obliquity = degToRad(obliquityAt1900 - obliquityRate * t);
+    state.midheavenLongitude = midheavenOf(state.ramc, obliquity);
+    state.negObliquity = -obliquity;
+    state.ascendantLongitude = ascendantOf(state.ramc, state.negObliquity, latitude);
+
+    setSiderealClock(state, latitude);
+    state.negLatitude = houseNegLatitude(state);
+}
 
 }  // namespace vimora
