@@ -72,7 +72,7 @@ struct ElementPass {
 
 // Kepler's equation and the orbit of one body: true anomaly, argument of
 // latitude, heliocentric position (l, b, r km). Pure.
-HeliocentricPosition solveOrbit(const OrbitalElements& elements);
+HeliocentricPosition solveKepler(const OrbitalElements& elements);
 
 // Heliocentric ecliptic (l, b) of the point at argument of latitude u on an
 // orbit of inclination i and ascending node Omega, degrees; l not reduced.
