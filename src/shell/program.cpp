@@ -42,6 +42,17 @@ void startChart(ChartState& state, Console& console) {
     console.setTextWindow(1, 25);
 }
 
+// Says on the computing screen that the houses fell back to Porphyry's,
+// leaving the cursor and colour where the listing expects them.
+void showPorphyryNote(Console& console) {
+    const int row = console.cursorRow();
+    const int column = console.cursorColumn();
+    const int colour = console.foreground();
+    console.printAt(17, 7, 14, "No Placidus houses exist at this latitude: Porphyry houses are used.");
+    console.locate(row, column);
+    console.setColor(colour);
+}
+
 void showNotBuiltNotice(Console& console) {
     console.setScreenMode(0);
     console.clearScreen();
@@ -75,6 +86,7 @@ void runChartComputation(ChartState& state, Console& console) {
     state.savedLatitudeDirection = state.latitudeDirection;
     computeTimeAndAngles(state);
     computeHouseCusps(state);
+    if (state.houseSystemCode == "O") showPorphyryNote(console);
     state.savedSiderealTimeText = state.siderealTimeText;
     for (int i = 1; i <= 13; ++i) state.savedHouseCusp[i] = state.houseCusp[i];
     computeEphemeris(state);
