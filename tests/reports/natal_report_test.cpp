@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "reports/report_fixture.h"
+#include "reports/reports.h"
+
+namespace vimora {
+namespace {
+
+using testing::diskLines;
+using testing::RecordingConsole;
+using testing::reportOnDisk;
+
+struct BodyRow {
+    int body;
+    double longitude;
+    double declination;
+    const char* house;
+};
+
+// Saved chart values; the working copies are spoiled so that only the
+// restore from the snapshot can bring these back.
+constexpr BodyRow bodyRows[] = {
+    {1, 159.8333333, 7.5, " 8TH HOUSE"},   {2, 170.5, 0.0, " 9TH HOUSE"},   {3, 125.0, 19.9, " 7TH HOUSE"},
+    {4, 63.75, 22.1, " 5TH HOUSE"},        {5, 113.2, 21.0, " 6TH HOUSE"},  {6, 289.9, -21.5, " 2ND HOUSE"},
+    {7, 276.1, -23.6, " 1ST HOUSE"},       {8, 282.6, -22.0, " 2ND HOUSE"}, {9, 225.4, -1.3, "11TH HOUSE"},
+    {10, 29.999, -0.05, " 3RD HOUSE"},     {11, 120.0, 0.0, ""},            {12, 300.0, 0.0, ""},
+    {13, 45.0, 0.0, ""},                   {14, 94.0666667, 23.3, ""},      {15, 1.0166667, 0.4, ""},
+};
+
+class NatalReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::initReportState(state);
+        state.personName = "JANE DOE";
+        state.savedBirthDateText = "02 SEP 1990";
+        state.gmtClockTime = 7.45f;
+        state.gmtDayNote = "PM";
+        state.clockTime = 2.45f;
+        state.ampmText = "P.M.";
+        state.latitudeValue = 41.52f;
+        state.savedLatitudeDirection = "NORTH";
+        state.longitudeValue = 74.20f;
+        state.savedLongitudeDirection = "WEST";
+        state.houseSystemCode = "P";
+        for (int k = 1; k <= 12; ++k) state.savedHouseCusp[k] = (k - 1) * 30 + k + k / 60.0;
+        std::string houses = state.bodyHouseText;
+        for (const BodyRow& row : bodyRows) {
+            state.savedBodyLongitude[row.body] = row.longitude;
+            state.savedBodyDeclination[row.body] = row.declination;
+            if (row.house[0] != '\0') houses.replace(std::size_t(row.body - 1) * 10, 10, row.house);
+        }
+        state.savedBodyHouseText = houses;
+        state.savedRetrogradeMarks = " R             ";
+        state.bodyLongitude.fill(200);
+        state.bodyDeclination.fill(-5);
+        state.houseCusp.fill(300);
+        state.bodyHouseText = std::string(150, 'x');
+        state.retrogradeMarks = std::string(15, 'R');
+    }
+    ChartState state;
+};
+
+const std::vector<std::string> expectedReport = {
+    "JANE DOE                           02 SEP 1990                    GMT = 7.45 PM",
+    " 2.45 P.M.                         41.52 NORTH                       74.20 WEST",
+    "",
+    "HOUSE CUSPS - Placidus",
+    "10TH house =   1 ARI  1   11TH house =   2 TAU  2   12TH house =   3 GEM  3",
+    " 1ST house =   4 CAN  4    2ND house =   5 LEO  5    3RD house =   6 VIR  6",
+    " 4TH house =   7 LIB  7    5TH house =   8 SCO  8    6TH house =   9 SAG  9",
+    " 7TH house =  10 CPR 10    8TH house =  11 AQU 11    9TH house =  12 PIS 12",
+    "",
+    "",
+    " 9 VIR 50   SUN           ( 8TH HOUSE)           7 N 30",
+    "29 ARI 59   MOON          ( 3RD HOUSE)           0 S  3",
+    "20 VIR 30   MERCURY   R   ( 9TH HOUSE)           0 N  0",
+    " 5 LEO  0   VENUS         ( 7TH HOUSE)          19 N 54",
+    " 3 GEM 45   MARS          ( 5TH HOUSE)          22 N  6",
+    "23 CAN 12   JUPITER       ( 6TH HOUSE)          21 N  0",
+    "19 CPR 54   SATURN        ( 2ND HOUSE)          21 S 30",
+    " 6 CPR  6   URANUS        ( 1ST HOUSE)          23 S 36",
+    "12 CPR 36   NEPTUNE       ( 2ND HOUSE)          22 S  0",
+    "15 SCO 24   PLUTO         (11TH HOUSE)           1 S 18",
+    " 4 CAN  4   ASCENDANT     (---- -----)          23 N 18",
+    " 1 ARI  1   MIDHEAVEN     (---- -----)           0 N 24",
+};
+
+TEST_F(NatalReportTest, DiskTextIsTheSavedChartWithCarriageReturnLineFeedAndClosingEmptyLines) {
+    MemoryConsole console;
+    const std::string text = reportOnDisk(state, console, printNatalReport);
+    std::vector<std::string> expected = expectedReport;
+    expected.push_back(std::string(49, ' ') + " Decl.");
+    expected.push_back("");
+    expected.push_back("");
+    std::string joined;
+    for (const std::string& line : expected) joined += line + "\r\n";
+    EXPECT_EQ(text, joined);
+    EXPECT_EQ(state.bodyLongitude[1], state.savedBodyLongitude[1]);
+    EXPECT_EQ(state.bodyDeclination[6], -21.5);
+    EXPECT_EQ(state.retrogradeMarks, state.savedRetrogradeMarks);
+}
+
+TEST_F(NatalReportTest, ScreenShowsRowsOneToTwentyThreeInTheirColoursAndWaitsForAKey) {
+    RecordingConsole console(1);
+    ReportChannel channel(console);
+    openReportChannel(state, channel);
+    printNatalReport(state, channel);
+    ASSERT_EQ(console.waits.size(), 1u);
+    for (std::size_t i = 0; i < expectedReport.size(); ++i)
+        EXPECT_EQ(console.rowText(int(i) + 1), expectedReport[i]) << "row " << i + 1;
+    EXPECT_EQ(console.rowText(23), std::string(49, ' ') + " Decl.");
+    EXPECT_EQ(console.rowText(24), "");
+    EXPECT_EQ(console.colourAt(1, 1), 15);
+    EXPECT_EQ(console.colourAt(2, 2), 11);
+    EXPECT_EQ(console.colourAt(4, 1), 10);
+    EXPECT_EQ(console.colourAt(8, 60), 10);
+    EXPECT_EQ(console.colourAt(11, 1), 14);
+    EXPECT_EQ(console.colourAt(22, 55), 14);
+    EXPECT_EQ(console.colourAt(23, 51), 11);
+}
+
+TEST_F(NatalReportTest, ScreenReportWaitsForAKeyBeforeReturning) {
+    MemoryConsole console;
+    ReportChannel channel(console);
+    openReportChannel(state, channel);
+    EXPECT_THROW(printNatalReport(state, channel), InputClosed);
+}
+
+TEST_F(NatalReportTest, GreenwichTimeEndsAtColumnSeventyNineWhateverTheNoteLength) {
+    struct Case {
+        const char* note;
+        int gmtColumn;
+    };
+    for (const Case c : {Case{"PM-PREV DAY", 58}, Case{"AM-NEXT DAY", 58}, Case{"AM", 67}}) {
+        state.gmtDayNote = c.note;
+        MemoryConsole console;
+        const std::string first = diskLines(reportOnDisk(state, console, printNatalReport))[0];
+        EXPECT_EQ(first.find("GMT ="), std::size_t(c.gmtColumn - 1)) << c.note;
+        EXPECT_EQ(first.size(), 79u) << c.note;
+    }
+}
+
+TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeOverflows) {
+    state.latitudeValue = -33.52f;
+    state.savedLatitudeDirection = "SOUTH";
+    state.longitudeValue = -151.13f;
+    state.savedLongitudeDirection = "EAST";
+    MemoryConsole console;
+    const std::string second = diskLines(reportOnDisk(state, console, printNatalReport))[1];
+    EXPECT_EQ(second.substr(34), "-33.52 SOUTH                      %-151.13 EAST");
+}
+
+TEST_F(NatalReportTest, HouseHeadingNamesTheSystemTheCuspsCameFrom) {
+    state.houseSystemCode = "O";
+    MemoryConsole console;
+    EXPECT_EQ(diskLines(reportOnDisk(state, console, printNatalReport))[3], "HOUSE CUSPS - Porphyry");
+}
+
+TEST_F(NatalReportTest, DiskAndPrinterShowOnlyABlinkingNoticeAndDoNotWait) {
+    state.diskFileName = "natal.txt";
+    MemoryConsole console;
+    reportOnDisk(state, console, printNatalReport);
+    EXPECT_EQ(console.rowText(5), std::string(20, ' ') + "I am printing to disk file 'NATAL.TXT'");
+    EXPECT_EQ(console.colourAt(5, 21), 26);
+    EXPECT_EQ(console.text().find("SUN"), std::string::npos);
+
+    state.outputMode = "P";
+    MemoryConsole printerConsole;
+    ReportChannel channel(printerConsole, {"true"});
+    channel.open(state);
+    printNatalReport(state, channel);
+    EXPECT_EQ(printerConsole.rowText(5), std::string(25, ' ') + "I am printing to your printer");
+    EXPECT_EQ(printerConsole.colourAt(5, 26), 26);
+    EXPECT_EQ(printerConsole.find("JANE"), std::make_pair(0, 0));
+}
+
+TEST_F(NatalReportTest, LongNameMovesTheDeclinationFooterUnderTheLastBodyLine) {
+    state.personName = std::string(40, 'N');
+    RecordingConsole console(1);
+    ReportChannel channel(console);
+    openReportChannel(state, channel);
+    printNatalReport(state, channel);
+    EXPECT_EQ(console.rowText(23), " 1 ARI  1   MIDHEAVEN     (---- -----)           0 N 24");
+    EXPECT_EQ(console.rowText(24), std::string(49, ' ') + " Decl.");
+}
+
+}  // namespace
+}  // namespace vimora
