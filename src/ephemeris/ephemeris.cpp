@@ -1,7 +1,135 @@
+// The ephemeris driver. Order matters: in each pass over an element table the
+// Earth (body 1) is evaluated first, because the later bodies are reduced to
+// geocentric with the Earth's heliocentric position of the same pass.
 #include "ephemeris/ephemeris.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/spherical.h"
+#include "ephemeris/orbits.h"
+#include "ephemeris/sun_moon.h"
 
 namespace vimora {
 
-void computeEphemeris(ChartState& state) { (void)state; }
+namespace {
+
+// Driver constants.
+constexpr double oneDay = 1.0 / 36525;             // century
+constexpr double julianDate1900 = 2415020;         // epoch of T1900
+constexpr double julianDate2000 = 2451545;         // epoch of T2000
+constexpr double plutoRate = double(1.33f);        // degrees per 36525 days
+constexpr double plutoZeroPoint = 3236266.4944251776;
+constexpr int northNode = 11;
+constexpr int southNode = 12;
+constexpr int partOfFortune = 13;
+constexpr int ascendantSlot = 14;
+constexpr int midheavenSlot = 15;
+constexpr int moonSlot = 10;
+constexpr int outerBodies[] = {1, 5, 6, 7, 8, 9};  // cubic set, Earth first
+
+double declination(const ChartState& state, int body) {
+    return eclipticToDeclination(state.bodyLongitude[body], state.bodyLatitude[body],
+                                 state.negObliquity);
+}
+
+void fillPointsOfTheChart(ChartState& state, double meanNode) {
+    state.bodyLongitude[northNode] = reduceLongitude(meanNode);
+    state.bodyLongitude[southNode] = reduceLongitude(meanNode + 180);
+    state.bodyLongitude[partOfFortune] = reduceLongitude(
+        state.bodyLongitude[ascendantSlot] + state.bodyLongitude[moonSlot] - state.bodyLongitude[1]);
+}
+
+}  // namespace
+
+double reduceLongitude(double longitude) {
+    const double reduced = normalizeDegrees(longitude);
+    return reduced >= 360 ? 0.0 : reduced;
+}
+
+double plutoLongitudeTerm(double julianDayNumber) {
+    return (julianDayNumber * plutoRate - plutoZeroPoint) / 36525;
+}
+
+double outerPlanetLongitude(const PlanetPosition& position, int body, double plutoTerm) {
+    double longitude = normalizeDegrees(position.longitude) + position.longitudeCorrection;
+    if (body == 9) longitude += plutoTerm;
+    return reduceLongitude(longitude);
+}
+
+bool isRetrograde(double x, double y) {
+    if (std::fabs(x - y) >= 180) {
+        if (x > y) y += 360;
+        else x += 360;
+    }
+    return x > y;
+}
+
+void computeEphemeris(ChartState& state) {
+    state.retrogradeMarks = std::string(15, ' ');
+    const double t1900 = state.julianCenturies;
+    const double t2000 =
+        (state.julianDayNumber - julianDate2000 + state.utDayFraction - 0.5) / 36525;
+    const double nextT1900 = t1900 + oneDay;
+    const double nextT2000 = t2000 + oneDay;
+
+    state.bodyLongitude[1] = reduceLongitude(sunLongitude(t1900));
+    state.bodyLatitude[1] = 0;
+
+    const MoonPosition moon = moonPosition(t1900);
+    state.bodyLongitude[moonSlot] = reduceLongitude(moon.longitude);
+    state.bodyLatitude[moonSlot] = moon.latitude;
+    state.bodyDeclination[moonSlot] = declination(state, moonSlot);
+
+    state.bodyLongitude[ascendantSlot] = state.houseCusp[4];
+    state.bodyLongitude[midheavenSlot] = state.houseCusp[1];
+
+    ElementPass inner{state.kmPerAu, {}};
+    for (int body = 1; body <= 4; ++body) {
+        const PlanetPosition position = readLinearElements(inner, body, t2000);
+        if (body != 1) {
+            state.bodyLongitude[body] = reduceLongitude(position.longitude);
+            state.bodyLatitude[body] = position.latitude;
+        }
+        state.bodyDeclination[body] = declination(state, body);
+    }
+
+    state.nextDayLongitude[1] = reduceLongitude(sunLongitude(nextT1900));
+    state.nextDayLongitude[moonSlot] = reduceLongitude(moonPosition(nextT1900).longitude);
+
+    ElementPass innerNextDay{state.kmPerAu, {}};
+    for (int body = 1; body <= 4; ++body) {
+        const PlanetPosition position = readLinearElements(innerNextDay, body, nextT2000);
+        if (body != 1) state.nextDayLongitude[body] = reduceLongitude(position.longitude);
+    }
+
+    // The cubic set's T1900 is recomputed from the day number and fraction; it
+    // is the same value as julianCenturies.
+    const double cubicT1900 =
+        (state.julianDayNumber - julianDate1900 + state.utDayFraction - 0.5) / 36525;
+    const double plutoTerm = plutoLongitudeTerm(state.julianDayNumber);
+    ElementPass outer{state.kmPerAu, {}};
+    for (int body : outerBodies) {
+        const PlanetPosition position = readCubicElements(outer, body, cubicT1900);
+        if (body == 1) continue;
+        state.bodyLongitude[body] = outerPlanetLongitude(position, body, plutoTerm);
+        state.bodyLatitude[body] = position.latitude;
+        state.bodyDeclination[body] = declination(state, body);
+    }
+
+    ElementPass outerNextDay{state.kmPerAu, {}};
+    for (int body : outerBodies) {
+        const PlanetPosition position = readCubicElements(outerNextDay, body, nextT1900);
+        if (body != 1) state.nextDayLongitude[body] = outerPlanetLongitude(position, body, plutoTerm);
+    }
+
+    for (int body = 2; body <= 9; ++body) {
+        if (isRetrograde(state.bodyLongitude[body], state.nextDayLongitude[body])) {
+            state.retrogradeMarks[static_cast<std::size_t>(body - 1)] = 'R';
+        }
+    }
+
+    fillPointsOfTheChart(state, moon.meanNode);
+}
 
 }  // namespace vimora
