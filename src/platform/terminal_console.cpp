@@ -98,7 +98,9 @@ void installTerminalSignalHandlers() {
 TerminalConsole::TerminalConsole() {
     if (tcgetattr(STDIN_FILENO, &savedTerminal) == 0) haveSavedTerminal = true;
     setenv("ESCDELAY", "25", 0);
-    if (initscr() == nullptr) throw InputClosed{"the terminal could not be set up"};
+    if (!isatty(STDOUT_FILENO)) throw InputClosed{"the interactive program needs a terminal (see --help for the command line)"};
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) throw InputClosed{"the terminal could not be set up (is TERM set?)"};
     active_ = true;
     raw();
     noecho();
@@ -119,6 +121,8 @@ void TerminalConsole::restore() {
     refresh();
     curs_set(1);
     endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
     active_ = false;
     if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
     if (!pendingProblems_.empty()) {

@@ -8,6 +8,8 @@
 
 #include "shell/console.h"
 
+struct screen;
+
 namespace vimora {
 
 class TerminalConsole : public Console {
@@ -36,6 +38,7 @@ private:
     void drawModel();
     void drawTooSmallNotice();
 
+    ::screen* screen_ = nullptr;
     bool active_ = false;
     bool directColour_ = false;
     int paletteSize_ = 8;
