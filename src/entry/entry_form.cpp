@@ -1,7 +1,341 @@
 #include "entry/entry_form.h"
 
+#include <optional>
+#include <utility>
+
+#include "entry/form_fields.h"
+#include "entry/form_screen.h"
+#include "entry/names_file.h"
+#include "entry/names_list.h"
+#include "platform/utf8.h"
+#include "shell/number_format.h"
+
 namespace vimora {
 
-void runEntryForm(ChartState& state, Console& console) { (void)state, (void)console; }
+namespace {
+
+// Field labels and markers of the data rows.
+constexpr const char* nameLabel = "  NAME:                ";
+constexpr const char* dateLabel = "  DATE: DD MON YEAR=   ";
+constexpr const char* timeLabel = "  TIME: HH.MM=         ";
+constexpr const char* ampmLabel = "  A.M. (A) OR P.M. (P) ";
+constexpr const char* zoneLabel = "  TIME ZONE (IN HOURS) ";
+constexpr const char* longitudeLabel = "  LONGITUDE: DDD.MM=   ";
+constexpr const char* latitudeLabel = "  LATITUDE: DD.MM=     ";
+constexpr const char* noMarker = "   ";
+
+constexpr int fullRowWidth = 80;
+constexpr int fieldRowWidth = 79;
+
+// One pass of the form over the chart state. A field taken from a names-file
+// record is used as it stands, except that a value the form cannot use at
+// all (a date without a known month, a number too large for a single) is
+// asked for instead.
+class EntryForm {
+public:
+    EntryForm(ChartState& state, Console& console, std::string namesPath)
+        : state_(state), console_(console), namesPath_(std::move(namesPath)) {}
+
+    void run() {
+        state_.changeChoice = 0;
+        state_.fromNamesFile = false;
+        askName();
+        askDate();
+        askClockTimeAndZone();
+        askLongitude();
+        askLatitude();
+        while (!changeMenu()) {}
+        accept();
+    }
+
+private:
+    void askName() {
+        for (;;) {
+            console_.clearScreen();
+            showDetailHeader(console_);
+            console_.printLine(" Type in the name.");
+            console_.printLine();
+            console_.printLine();
+            askField(console_, 1, fullRowWidth, "Hit <ENTER> or '0', then <ENTER> to see a list of names on file.", 15);
+            writeFieldLabel(console_, "*1*", nameLabel);
+            state_.personName = console_.inputLine("");
+            if (state_.changeChoice != 0) return;
+            if (state_.personName.empty()) state_.personName = "0";
+            if (state_.personName != "0") return;
+
+            state_.fromNamesFile = true;
+            showNamesList(state_, console_, namesPath_);
+            if (state_.namesFileError != 0 || state_.namesSelection == "REDO") {
+                state_.namesFileError = 0;
+                state_.namesSelection.clear();
+                state_.fromNamesFile = false;
+                continue;
+            }
+            console_.setColor(10);
+            console_.locate(1, 1);
+            console_.print(std::string(fullRowWidth, ' '));
+            console_.locate(1, 1);
+            writeFieldLabel(console_, "*1*", nameLabel);
+            state_.personName = state_.nameField[0];
+            writeStoredAnswer(console_, state_.personName);
+            return;
+        }
+    }
+
+    void askDate() {
+        bool fromRecord = state_.fromNamesFile;
+        std::optional<BirthDate> date;
+        while (!date) {
+            showDetailHeader(console_);
+            console_.printLine(" Type in the birthdate.");
+            console_.printLine();
+            console_.printLine("Enter the date as in this example:  02 SEP 1990");
+            console_.printLine();
+            console_.printLine("Don't forget the leading zero in the day.");
+            console_.printLine();
+            askField(console_, 2, fieldRowWidth, "Your entry must have exactly 11 characters in it, including 2 spaces.");
+            writeFieldLabel(console_, "*2*", dateLabel);
+            if (fromRecord) {
+                writeStoredAnswer(console_, state_.dateField[0]);
+                date = readBirthDate(state_.dateField[0], state_.monthCodes, false);
+                fromRecord = false;
+            } else {
+                date = readBirthDate(console_.inputLine(""), state_.monthCodes, true);
+            }
+        }
+        state_.birthDay = date->day;
+        state_.birthMonth = date->month;
+        state_.birthYear = date->year;
+        state_.birthDateText = date->text;
+        state_.savedBirthDateText = date->text;
+    }
+
+    void askClockTimeAndZone() {
+        askClockTime();
+        askAmPm();
+        askTimeZone();
+        const GreenwichClock clock = greenwichClock(state_.clockTime, state_.timeZone, state_.ampmLetter == "A");
+        state_.gmtClockTime = clock.time;
+        state_.gmtDayNote = clock.note;
+    }
+
+    void askClockTime() {
+        bool fromRecord = state_.fromNamesFile;
+        std::optional<float> time;
+        while (!time) {
+            showDetailHeader(console_);
+            console_.printLine(" Type in the birthtime. ");
+            console_.setColor(11);
+            console_.printLine();
+            console_.printLine("Enter the time like this:  2:45, either A.M. or P.M., =  2.45");
+            console_.printLine("                      OR  12:17, either A.M. or P.M., = 12.17");
+            console_.printLine();
+            askField(console_, 3, fieldRowWidth, "Do not use 24 hour time. Do not enter A.M. or P.M.");
+            writeFieldLabel(console_, "*3*", timeLabel);
+            if (fromRecord) {
+                writeStoredAnswer(console_, state_.timeField[0]);
+                time = singleValue(valueOfText(state_.timeField[0]));
+                fromRecord = false;
+            } else {
+                time = readTypedClockTime(console_.inputLine(""));
+            }
+        }
+        state_.clockTime = *time;
+    }
+
+    void askAmPm() {
+        const bool fromRecord = state_.fromNamesFile;
+        std::string letter;
+        while (letter.empty()) {
+            showDetailHeader(console_);
+            console_.printLine(" Type in 'A' for an A.M. birth or 'P' for a P.M. birth");
+            showEnterReminder(console_);
+            console_.locate(4, 1);
+            console_.print(std::string(fieldRowWidth, ' '));
+            console_.locate(4, 1);
+            writeFieldLabel(console_, noMarker, ampmLabel);
+            if (fromRecord) {
+                letter = upperAscii(state_.ampmField[0]);
+                writeStoredAnswer(console_, letter);
+                break;
+            }
+            letter = upperAscii(console_.inputLine(""));
+            if (letter != "A" && letter != "P") letter.clear();
+        }
+        state_.ampmLetter = letter;
+        state_.ampmText = letter == "A" ? "A.M." : "P.M.";
+    }
+
+    void askTimeZone() {
+        bool fromRecord = state_.fromNamesFile;
+        std::optional<float> zone;
+        while (!zone) {
+            showDetailHeader(console_);
+            console_.printLine(" Enter the time zone of the birthtime.");
+            console_.printLine();
+            console_.printLine("Enter the time zone accordingly:");
+            console_.printLine("GMT = '0.00' or '0'     EST = CDT = '5.00' or '5'    CST = MDT = '6.00' or '6'");
+            console_.printLine("MST = PDT = '7.00' or '7'     PST = '8.00' or '8'");
+            console_.printLine();
+            console_.printLine("In other words, enter the number of hours behind GMT your time is.");
+            console_.printLine();
+            console_.printLine("For a time zone EAST of Greenwich:");
+            askField(console_, 5, fieldRowWidth, "Enter a '-' before the time zone data entry (e.g. '-1.00' or '-1').");
+            writeFieldLabel(console_, noMarker, zoneLabel);
+            if (fromRecord) {
+                zone = singleValue(valueOfText(state_.zoneField[0]));
+                fromRecord = false;
+                if (zone) console_.printLine("?" + formatPlain(*zone));
+            } else {
+                zone = singleValue(console_.inputNumber(""));
+                if (zone && (*zone < -12 || *zone > 12)) zone.reset();
+            }
+        }
+        state_.timeZone = *zone;
+    }
+
+    void askLongitude() {
+        bool fromRecord = state_.fromNamesFile;
+        std::optional<float> value;
+        while (!value) {
+            showDetailHeader(console_);
+            console_.printLine(" Type in the geographical longitude.");
+            console_.printLine();
+            console_.printLine("Enter the longitude using this information:");
+            console_.printLine("For WEST longitude, enter such as '122.07' OR '74.20'");
+            console_.printLine("For EAST longitude, enter such as '-14.40' OR '-00.37' OR '-113.45'");
+            console_.printLine();
+            console_.printLine("Don't forget to enter leading or trailing zeroes.");
+            console_.printLine();
+            console_.printLine("Your entry, if W longitude, must have either 5 OR 6 characters in it.");
+            console_.printLine();
+            askField(console_, 6, fieldRowWidth, "Your entry, if E longitude, must have either 6 OR 7 characters in it.");
+            writeFieldLabel(console_, "*6*", longitudeLabel);
+            bool checked = true;
+            if (fromRecord) {
+                state_.longitudeText = state_.longitudeField[0];
+                writeStoredAnswer(console_, state_.longitudeText);
+                fromRecord = false;
+                checked = false;
+            } else {
+                state_.longitudeText = console_.inputLine("");
+            }
+            value = singleValue(valueOfText(state_.longitudeText));
+            if (value && checked && !longitudeAccepted(state_.longitudeText, *value)) value.reset();
+        }
+        state_.longitudeValue = *value;
+        state_.longitudeDirection = *value < 0 ? "EAST" : "WEST";
+    }
+
+    void askLatitude() {
+        bool fromRecord = state_.fromNamesFile;
+        std::optional<float> value;
+        while (!value) {
+            showDetailHeader(console_);
+            console_.printLine(" Type in the geographical latitude.");
+            console_.printLine();
+            console_.printLine("Enter the latitude using this information:");
+            console_.printLine("For NORTH latitude, enter such as '41.52' OR '52.10' or '06.40'");
+            console_.printLine("For SOUTH latitude, enter such as '-26.40' OR '-37.58' OR '-03.42'");
+            console_.printLine();
+            console_.printLine("Don't forget to enter leading or trailing zeroes.");
+            console_.printLine();
+            console_.printLine("Your entry, if N latitude, must have exactly 5 characters in it.");
+            console_.printLine("Your entry, if S latitude, must have exactly 6 characters in it.");
+            askField(console_, 7, fieldRowWidth, "Your entry must be no greater than 90 nor less than -90.");
+            writeFieldLabel(console_, "*7*", latitudeLabel);
+            bool checked = true;
+            if (fromRecord) {
+                state_.latitudeText = state_.latitudeField[0];
+                writeStoredAnswer(console_, state_.latitudeText);
+                fromRecord = false;
+                checked = false;
+            } else {
+                state_.latitudeText = console_.inputLine("");
+            }
+            value = singleValue(valueOfText(state_.latitudeText));
+            if (value && checked && !latitudeAccepted(state_.latitudeText, *value)) value.reset();
+        }
+        state_.latitudeValue = *value;
+        state_.latitudeDirection = *value < 0 ? "SOUTH" : "NORTH";
+        if (state_.changeChoice == 0) state_.houseSystemCode = "P";
+    }
+
+    // Shows the change menu and acts on one key; true when the data are accepted.
+    bool changeMenu() {
+        showDetailHeader(console_);
+        console_.print(" Type the number of any entry you wish to change");
+        console_.setColor(13);
+        console_.print(" OR ");
+        console_.setColor(11);
+        console_.printLine("        <ENTER> if no changes are required.");
+        console_.printLine();
+        console_.printLine("Type (1) if you want to change the name.");
+        console_.printLine("Type (2) if you want to change the date.");
+        console_.printLine("Type (3) if you want to change the time, a.m. or p.m., or time zone.");
+        console_.printLine("Type (6) if you want to change the longitude.");
+        console_.printLine("Type (7) if you want to change the latitude.");
+        console_.printLine();
+        console_.setColor(15);
+        console_.printLine("Type (5) if you want to SAVE natal data to names file.");
+        if (state_.fromNamesFile) {
+            console_.setColor(13);
+            console_.printLine();
+            console_.printLine("Please double check the data because it was taken exactly as it appears in your");
+            console_.print("NAMES.FIL file and it was NOT checked for typing errors.");
+        }
+        state_.fromNamesFile = false;
+        const std::string key = console_.readKey();
+        const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+        state_.changeChoice = static_cast<std::int16_t>(digit ? key[0] - '0' : 0);
+        switch (state_.changeChoice) {
+        case 1: askName(); return false;
+        case 2: askDate(); return false;
+        case 3: askClockTimeAndZone(); return false;
+        case 4: console_.beep(); return false;
+        case 5: saveToNamesFile(); return false;
+        case 6: askLongitude(); return false;
+        case 7: askLatitude(); return false;
+        default: return true;
+        }
+    }
+
+    // Adds the data on the form as a new record at the end of the names file.
+    void saveToNamesFile() {
+        NamesRecord record;
+        record[nameAt] = state_.personName;
+        record[dateAt] = state_.birthDateText;
+        record[timeAt] = trimmed(numberText(state_.clockTime));
+        record[ampmAt] = state_.ampmText == "A.M." ? "A" : "P";
+        record[zoneAt] = trimmed(numberText(state_.timeZone));
+        record[longitudeAt] = state_.longitudeText;
+        record[latitudeAt] = state_.latitudeText;
+        if (!appendNamesRecord(namesPath_, record)) namesFileErrorScreen(state_, console_);
+    }
+
+    static std::string trimmed(const std::string& text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    }
+
+    void accept() {
+        console_.locate(14, 1);
+        console_.print(std::string(160, ' '));
+        console_.setTextWindow(12, 25);
+        console_.clearTextWindow();
+    }
+
+    ChartState& state_;
+    Console& console_;
+    const std::string namesPath_;
+};
+
+}  // namespace
+
+void runEntryForm(ChartState& state, Console& console) { runEntryForm(state, console, namesFileName); }
+
+void runEntryForm(ChartState& state, Console& console, const std::string& namesPath) {
+    EntryForm(state, console, namesPath).run();
+}
 
 }  // namespace vimora

@@ -1,0 +1,107 @@
+#include "entry/form_fields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "astro/angles.h"
+#include "platform/utf8.h"
+#include "shell/number_format.h"
+
+namespace vimora {
+
+namespace {
+
+constexpr int monthCodeWidth = 3;
+constexpr int monthCount = 12;
+
+bool letterIs(std::string_view text, std::size_t position, std::string_view letter) {
+    return letterSlice(text, position - 1, 1) == letter;
+}
+
+std::optional<std::int16_t> roundedInt16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace
+
+std::optional<int> monthOfCode(const std::string& monthCodes, std::string_view code) {
+    const std::string capitals = upperAscii(code);
+    for (int month = 1; month <= monthCount; ++month) {
+        const std::size_t at = static_cast<std::size_t>((month - 1) * monthCodeWidth);
+        if (at + monthCodeWidth <= monthCodes.size() && monthCodes.compare(at, monthCodeWidth, capitals) == 0)
+            return month;
+    }
+    return std::nullopt;
+}
+
+std::optional<BirthDate> readBirthDate(std::string_view text, const std::string& monthCodes, bool typed) {
+    const double dayValue = valueOfText(letterSlice(text, 0, 2));
+    if (typed) {
+        if (letterCount(text) != 11 || !letterIs(text, 3, " ") || !letterIs(text, 7, " ")) return std::nullopt;
+        if (dayValue < 1 || dayValue > 31) return std::nullopt;
+    }
+    const std::string code = upperAscii(letterSlice(text, 3, 3));
+    const std::optional<int> month = monthOfCode(monthCodes, code);
+    const std::optional<std::int16_t> day = roundedInt16(dayValue);
+    const std::optional<std::int16_t> year = roundedInt16(valueOfText(letterSlice(text, 7, 4)));
+    if (!month || !day || !year) return std::nullopt;
+    BirthDate date;
+    date.day = *day;
+    date.month = static_cast<std::int16_t>(*month);
+    date.year = *year;
+    date.text = letterSlice(text, 0, 3) + code + letterSlice(text, 6);
+    return date;
+}
+
+std::optional<float> singleValue(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+std::optional<float> readTypedClockTime(std::string_view text) {
+    std::string points(text);
+    for (char& c : points)
+        if (c == ':') c = '.';
+    const std::optional<float> value = singleValue(valueOfText(points));
+    if (!value || *value < 1 || !(*value < 13)) return std::nullopt;
+    return value;
+}
+
+bool longitudeAccepted(std::string_view text, float v) {
+    const std::size_t length = letterCount(text);
+    if (!(std::fabs(v) < 180)) return false;
+    if (v >= 0) return (length == 5 && letterIs(text, 3, ".")) || (length == 6 && letterIs(text, 4, "."));
+    return (length == 6 && letterIs(text, 4, ".")) || (length == 7 && letterIs(text, 5, "."));
+}
+
+bool latitudeAccepted(std::string_view text, float v) {
+    const std::size_t length = letterCount(text);
+    if (!(std::fabs(v) <= 90)) return false;
+    if (v >= 0) return length == 5 && letterIs(text, 3, ".");
+    return length == 6 && letterIs(text, 4, ".");
+}
+
+GreenwichClock greenwichClock(float clockTime, float timeZone, bool morning) {
+    const float h = std::floor(clockTime) == 12 ? clockTime - 12.0f : clockTime;
+    GreenwichClock clock;
+    const double sum = decimalToDdmm(double(timeZone) + ddmmToDecimal(double(h)));
+    constexpr double largest = std::numeric_limits<float>::max();
+    clock.time = static_cast<float>(std::clamp(sum, -largest, largest));
+    int shift = 0;
+    if (clock.time >= 12) shift = 1;
+    if (clock.time < 0) {
+        clock.time += 12.0f;
+        shift = 2;
+    }
+    if (clock.time >= 13) clock.time -= 12.0f;
+    if (std::floor(clock.time) == 0) clock.time += 12.0f;
+    static const char* const notes[3][2] = {{"AM", "PM"}, {"PM", "AM-NEXT DAY"}, {"PM-PREV DAY", "AM"}};
+    clock.note = notes[shift][morning ? 0 : 1];
+    return clock;
+}
+
+}  // namespace vimora

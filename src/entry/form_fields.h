@@ -1,0 +1,60 @@
+// The rules of the entry form's fields: pure functions over the typed texts.
+//
+// Lengths and positions count letters (UTF-8 code points) from 1. Typed
+// values are held in single precision, as the chart state holds them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vimora {
+
+struct BirthDate {
+    std::int16_t day = 0;
+    std::int16_t month = 0;
+    std::int16_t year = 0;
+    std::string text;   // the date text with its month code in capitals
+};
+
+// The month (1..12) whose three-letter code in `monthCodes` is `code`, any
+// case; nothing when the code is not one of them.
+std::optional<int> monthOfCode(const std::string& monthCodes, std::string_view code);
+
+// Reads "DD MON YEAR". A typed date must have exactly 11 letters with blanks
+// at positions 3 and 7 and a day from 1 to 31; a date taken from the names
+// file is read without those checks. Either way the month code at positions
+// 4 to 6 must be one of `monthCodes`, and the day (positions 1 and 2) and the
+// year (positions 8 to 11) are rounded to integers and must fit 16 bits.
+std::optional<BirthDate> readBirthDate(std::string_view text, const std::string& monthCodes, bool typed);
+
+// A number as a single, or nothing when it does not fit one.
+std::optional<float> singleValue(double value);
+
+// A typed clock time "HH.MM" (":" read as "."): from 1 up to, not including, 13.
+std::optional<float> readTypedClockTime(std::string_view text);
+
+// The layout of a typed longitude DDD.MM of value v: 5 or 6 letters with the
+// point third or fourth when west (v >= 0), 6 or 7 letters with the point
+// fourth or fifth when east, and |v| below 180.
+bool longitudeAccepted(std::string_view text, float v);
+
+// The layout of a typed latitude DD.MM of value v: 5 letters with the point
+// third when north (v >= 0), 6 letters with the point fourth when south, and
+// |v| not above 90.
+bool latitudeAccepted(std::string_view text, float v);
+
+struct GreenwichClock {
+    float time = 0;     // HH.MM on a 12-hour clock, 1.00 to 12.59
+    std::string note;   // "AM", "PM", "AM-NEXT DAY" or "PM-PREV DAY"
+};
+
+// The Greenwich clock time shown in the natal data report, from the local
+// clock time (HH.MM, 12.xx being just after noon or midnight), the time zone
+// in hours behind Greenwich and the half of the day (any letter but "A"
+// counts as P.M., as it does for the chart). The DD.MM sum is held in single
+// precision; a result whose whole hours are 0 is given as 12.xx.
+GreenwichClock greenwichClock(float clockTime, float timeZone, bool morning);
+
+}  // namespace vimora

@@ -1,0 +1,33 @@
+// The screen areas of the entry form: the data rows 1 to 11 (one row a
+// field), the detail area of rows 12 to 24 with the instructions of the
+// current field, and the reminder on row 24.
+#pragma once
+
+#include <string_view>
+
+#include "shell/console.h"
+
+namespace vimora {
+
+// Clears the detail area (text window rows 12 to 24), writes "DETAIL:" at
+// row 12 in colour 12 without ending the line, and sets colour 11.
+void showDetailHeader(Console& console);
+
+// Writes the reminder on row 24 in colour 9, sets colour 10 and the text
+// window to the data rows 1 to 11.
+void showEnterReminder(Console& console);
+
+// Writes the last instruction line in `colour`, then the reminder, then
+// blanks the field's row over `width` columns and puts the cursor at its
+// column 1, ready for the marker and the label.
+void askField(Console& console, int row, int width, std::string_view lastLine, int colour = 11);
+
+// Writes the marker in colour 10 and the label in colour 14, and leaves
+// colour 15 set for the value.
+void writeFieldLabel(Console& console, std::string_view marker, std::string_view label);
+
+// Writes "? " and a value taken from the names file, cut to the letters a
+// typed answer could have on the rest of the row, and ends the line.
+void writeStoredAnswer(Console& console, std::string_view value);
+
+}  // namespace vimora

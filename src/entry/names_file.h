@@ -1,0 +1,62 @@
+// The names file: stored birth data as a comma-separated text file of
+// records of seven fields (name, date, time, A/P, zone, longitude, latitude).
+//
+// Reading rules: a field ends at a comma or at a line end; blanks, tabs and
+// line ends before a field are skipped; a field in double quotes may hold
+// commas, and a doubled quote inside it stands for one quote (anything after
+// the closing quote up to the comma or line end is dropped). A record may
+// stand on one line or be spread over several. A Ctrl-Z ends the text, as in
+// files written on DOS. A field keeps at most namesFieldLetters letters; the
+// rest of a longer field is skipped.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vimora {
+
+inline constexpr const char* namesFileName = "NAMES.FIL";
+inline constexpr std::size_t namesFieldCount = 7;
+inline constexpr std::size_t namesFieldLetters = 255;
+
+// Field positions inside a record.
+enum NamesField : std::size_t { nameAt, dateAt, timeAt, ampmAt, zoneAt, longitudeAt, latitudeAt };
+
+using NamesRecord = std::array<std::string, namesFieldCount>;
+
+struct NamesContent {
+    // At most the capacity asked for; a record cut short by the end of the
+    // text is kept with its missing fields empty.
+    std::vector<NamesRecord> records;
+    // The text ended after the first field of a record and before its last.
+    bool endedInsideRecord = false;
+};
+
+// Reads records until the end of the stream or until `capacity` records are
+// read; nothing after the last record needed is read.
+NamesContent readNamesRecords(std::istream& in, std::size_t capacity);
+
+// The same for a text held in memory.
+NamesContent parseNamesText(std::string_view text, std::size_t capacity);
+
+// Reads the names file at `path`; nothing when it is missing or unreadable.
+std::optional<NamesContent> readNamesFile(const std::string& path, std::size_t capacity);
+
+// One record as a line of the file, without its line end: fields joined by
+// commas, a field quoted when it is empty, holds a comma or a quote, or
+// begins or ends with a blank, and every quote inside doubled.
+std::string namesRecordLine(const NamesRecord& record);
+
+// Adds a record at the end of the names file (creating it when missing).
+// The new content is written to a fresh file beside the old one and renamed
+// over it, so the old records are never damaged: on any failure, or when the
+// old file ends inside a record, the old file stays as it was and false is
+// returned.
+bool appendNamesRecord(const std::string& path, const NamesRecord& record);
+
+}  // namespace vimora

@@ -1,0 +1,109 @@
+#include "entry/names_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/utf8.h"
+#include "shell/number_format.h"
+
+namespace vimora {
+
+namespace {
+
+// Columns of the list: number, name, date. A name is cut to the letters
+// that fit before the date column and a date to the end of the row, so that
+// every record takes one row whatever the file holds.
+constexpr int nameColumn = 7;
+constexpr int dateColumn = 30;
+constexpr std::size_t shownNameLetters = dateColumn - nameColumn;
+constexpr std::size_t shownDateLetters = 80 - dateColumn + 1;
+
+// Fills with blanks up to `column` of the current row.
+void padTo(Console& console, int column) {
+    while (console.cursorColumn() < column) console.print(" ");
+}
+
+void storeRecord(ChartState& state, int k, const NamesRecord& record) {
+    state.nameField[k] = record[nameAt];
+    state.dateField[k] = record[dateAt];
+    state.timeField[k] = record[timeAt];
+    state.ampmField[k] = record[ampmAt];
+    state.zoneField[k] = record[zoneAt];
+    state.longitudeField[k] = record[longitudeAt];
+    state.latitudeField[k] = record[latitudeAt];
+}
+
+NamesRecord recordAt(const ChartState& state, int k) {
+    return {state.nameField[k],  state.dateField[k],      state.timeField[k],    state.ampmField[k],
+            state.zoneField[k],  state.longitudeField[k], state.latitudeField[k]};
+}
+
+void listRecords(const ChartState& state, Console& console, int count) {
+    console.printAt(2, 1, 12, "Choose the number of the name you want to view:");
+    console.newLine();
+    console.printLine();
+    console.setColor(14);
+    for (int i = 1; i <= count; ++i) {
+        console.print(formatPlain(double(i)));
+        padTo(console, nameColumn);
+        console.print(letterSlice(state.nameField[i], 0, shownNameLetters));
+        padTo(console, dateColumn);
+        console.print(letterSlice(state.dateField[i], 0, shownDateLetters));
+        console.newLine();
+    }
+    console.printLine();
+    console.setColor(11);
+    console.printLine("Enter the number of the name you want to view OR hit <ENTER> to exit.");
+}
+
+}  // namespace
+
+void namesFileErrorScreen(ChartState& state, Console& console) {
+    console.printAt(12, 26, 28, "ERROR in file called NAMES.FIL");
+    console.printAt(14, 18, 11, "Please fix this file before using this option.");
+    console.printAt(20, 18, 14, "Press any key  when you are ready to continue.");
+    waitForKey(console);
+    state.namesFileError = 1;
+}
+
+void showNamesList(ChartState& state, Console& console, const std::string& path) {
+    state.namesFileError = 0;
+    console.setTextWindow(1, 25);
+    console.clearTextWindow();
+    console.clearScreen();
+    storeRecord(state, 0, NamesRecord{});
+
+    const auto capacity = static_cast<std::size_t>(std::clamp<int>(state.namesCapacity, 0, namesCapacityBound));
+    const std::optional<NamesContent> content = readNamesFile(path, capacity);
+    if (!content) {
+        namesFileErrorScreen(state, console);
+        return;
+    }
+    const int count = static_cast<int>(content->records.size());
+    for (int k = 1; k <= namesCapacityBound; ++k)
+        storeRecord(state, k, k <= count ? content->records[k - 1] : NamesRecord{});
+    if (content->endedInsideRecord) {
+        namesFileErrorScreen(state, console);
+        console.clearScreen();
+    }
+
+    for (;;) {
+        listRecords(state, console, count);
+        state.namesSelection = console.inputLine("");
+        if (state.namesSelection.empty()) {
+            state.namesSelection = "REDO";
+            return;
+        }
+        const double n = valueOfText(state.namesSelection);
+        if (n > count || n < 1) {
+            console.clearScreen();
+            continue;
+        }
+        const int k = static_cast<int>(std::nearbyint(n));
+        storeRecord(state, 0, recordAt(state, k));
+        console.clearScreen();
+        return;
+    }
+}
+
+}  // namespace vimora
