@@ -3,11 +3,15 @@
 
 Each chart is given as typed at the entry form: day, month, year, clock time
 HH.MM on the 12-hour clock with A or P, zone in hours behind Greenwich, then
-longitude DDD.MM (west positive) and latitude DD.MM (north positive). For the
-Greenwich moment of each chart, python3-ephem gives the apparent geocentric
-ecliptic longitude of the Sun, the Moon and Mercury to Pluto for the equinox
-of the date; the Ascendant and the Midheaven come from ephem's local sidereal
-time and the mean obliquity of the date.
+longitude DDD.MM (west positive) and latitude DD.MM (north positive). 
+python3-ephem gives the apparent geocentric ecliptic longitude of the Sun,
+the Moon and Mercury to Pluto for the equinox of the date. Our series take
+the Greenwich time as their time argument, with no correction from universal
+to dynamical time, so the bodies are taken at the dynamical time that equals
+the chart's Greenwich time (ephem's date minus delta T); otherwise the Moon
+alone would lag by up to 0.034 degree by 2099 (delta T of 224 s). The
+Ascendant and the Midheaven come from ephem's local sidereal time at the
+Greenwich moment and the mean obliquity of the date.
 
 Run once: /usr/bin/python3 make_sky_reference.py > ../data/ephemeris/sky_reference.txt
 """
@@ -79,7 +83,8 @@ def main():
           "Uranus Neptune Pluto Moon Ascendant Midheaven")
     for chart in CHARTS:
         jd = greenwich_julian_date(chart)
-        date = ephem.Date(jd - 2415020)
+        universal = ephem.Date(jd - 2415020)
+        date = ephem.Date(universal - ephem.delta_t(universal) / 86400)
         values = []
         for body_class in BODIES:
             body = body_class()

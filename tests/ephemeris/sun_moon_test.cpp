@@ -123,9 +123,10 @@ TEST(SunMoonTables, MoonLongitudeTermsMatchTheirPrintedTable) {
     EXPECT_EQ(last.nodeDistance, -2);
 }
 
-// Apparent geocentric positions for the equinox of date from python3-ephem at
-// Julian date 2415020 + 36525 T (the Moon's latitude as well), and the mean
-// node from the modern polynomial in T2000.
+// Apparent geocentric positions for the equinox of date from python3-ephem,
+// for the dynamical time JD 2415020 + 36525 T (the series take T as it comes,
+// with no universal-to-dynamical correction), and the mean node from the
+// modern polynomial in T2000.
 struct SkyPoint {
     double t;
     double sun;
@@ -135,20 +136,20 @@ struct SkyPoint {
 };
 constexpr SkyPoint skyPoints[] = {
     {0, 279.64348, 265.29737, 0.46215, 259.18291},
-    {-0.15, 279.53006, 78.41762, -4.67554, 189.30403},
-    {0.55, 280.04867, 2.32410, 5.28432, 275.40630},
-    {0.9071, 174.17341, 153.61398, -2.34298, 304.72583},
-    {1.25, 280.55886, 290.55999, -4.71826, 1.51061},
-    {1.99, 281.10934, 27.30143, 1.48410, 10.25166},
+    {-0.15, 279.53013, 78.41865, -4.67557, 189.30403},
+    {0.55, 280.04830, 2.31916, 5.28430, 275.40630},
+    {0.9071, 174.17276, 153.60521, -2.34228, 304.72583},
+    {1.25, 280.55800, 290.54868, -4.71859, 1.51061},
+    {1.99, 281.10671, 27.26931, 1.48140, 10.25166},
 };
 
 TEST(SunMoonSeries, AgreeWithAnIndependentEphemeris) {
     for (const SkyPoint& point : skyPoints) {
         SCOPED_TRACE(point.t);
-        EXPECT_LT(longitudeGap(sunLongitude(point.t), point.sun), 0.01);
+        EXPECT_LT(longitudeGap(sunLongitude(point.t), point.sun), 0.002);
         const MoonPosition moon = moonPosition(point.t);
-        EXPECT_LT(longitudeGap(moon.longitude, point.moonLongitude), 0.03);
-        EXPECT_NEAR(moon.latitude, point.moonLatitude, 0.02);
+        EXPECT_LT(longitudeGap(moon.longitude, point.moonLongitude), 0.01);
+        EXPECT_NEAR(moon.latitude, point.moonLatitude, 0.01);
         EXPECT_LT(longitudeGap(moon.meanNode, point.meanNode), 0.005);
     }
 }
