@@ -1,5 +1,6 @@
 #include "platform/terminal_console.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -165,7 +166,17 @@ void TerminalConsole::drawTooSmallNotice() {
     const std::string notice = "vimora needs a terminal of 80 columns by " + std::to_string(screen().rows()) +
                                " rows; this one has " + std::to_string(COLS) + " by " + std::to_string(LINES) +
                                ". Please enlarge it.";
-    mvaddnstr(0, 0, notice.c_str(), COLS);
+    const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
+    for (std::size_t start = 0, row = 0; start < notice.size() && static_cast<int>(row) < LINES; ++row) {
+        std::size_t end = std::min(notice.size(), start + width);
+        if (end < notice.size()) {
+            const std::size_t blank = notice.rfind(' ', end);
+            if (blank != std::string::npos && blank > start) end = blank;
+        }
+        mvaddnstr(static_cast<int>(row), 0, notice.c_str() + start, static_cast<int>(end - start));
+        start = end;
+        while (start < notice.size() && notice[start] == ' ') ++start;
+    }
     curs_set(0);
 }
 

@@ -19,7 +19,7 @@ e2e_start() {
 
 e2e_stop() {
   tm kill-server 2>/dev/null || true
-  rm -rf "$e2e_work"
+  rm -rf "$e2e_work" 2>/dev/null || true
 }
 trap e2e_stop EXIT
 
