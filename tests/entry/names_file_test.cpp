@@ -1,0 +1,149 @@
+#include "entry/names_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/utf8.h"
+#include "temp_dir.h"
+
+namespace vimora {
+namespace {
+
+using testing::TempDir;
+
+const NamesRecord typical{"Ann Example", "02 SEP 1990", "2.45", "P", "5", "74.20", "41.52"};
+
+struct ParseCase {
+    const char* what;
+    std::string text;
+    NamesRecord first;
+};
+
+TEST(NamesFileParse, ReadsOneRecordWhateverItsLayout) {
+    const ParseCase cases[] = {
+        {"one line", "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\n", typical},
+        {"no final line end", "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52", typical},
+        {"spread over lines in pairs", "Ann Example,02 SEP 1990\n2.45,P\n5,74.20\n41.52\n", typical},
+        {"one field a line, CR LF", "Ann Example\r\n02 SEP 1990\r\n2.45\r\nP\r\n5\r\n74.20\r\n41.52\r\n", typical},
+        {"leading blanks and blank lines", "\n\n  Ann Example,\t02 SEP 1990,2.45,  P,5,74.20,41.52\n\n", typical},
+        {"DOS end of file mark", "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\r\n\x1a", typical},
+        {"quoted commas", "\"Smith, Ann\",\"02 SEP 1990\",2.45,P,5,74.20,41.52\n",
+         {"Smith, Ann", "02 SEP 1990", "2.45", "P", "5", "74.20", "41.52"}},
+        {"doubled quotes", "\"Ann \"\"Bee\"\" C\",02 SEP 1990,2.45,P,5,74.20,41.52\n",
+         {"Ann \"Bee\" C", "02 SEP 1990", "2.45", "P", "5", "74.20", "41.52"}},
+        {"empty fields", "Ann,,\"\",P,5,74.20,41.52\n", {"Ann", "", "", "P", "5", "74.20", "41.52"}},
+        {"UTF-8 and control bytes kept", "Zo\xc3\xab \x01\x7f\xff,02 SEP 1990,2:45,p,5,74.20,41.52\n",
+         {"Zo\xc3\xab \x01\x7f\xff", "02 SEP 1990", "2:45", "p", "5", "74.20", "41.52"}},
+    };
+    for (const ParseCase& c : cases) {
+        const NamesContent content = parseNamesText(c.text, 15);
+        ASSERT_EQ(content.records.size(), 1u) << c.what;
+        EXPECT_EQ(content.records[0], c.first) << c.what;
+        EXPECT_FALSE(content.endedInsideRecord) << c.what;
+    }
+}
+
+TEST(NamesFileParse, EmptyOrBlankTextHasNoRecords) {
+    for (const char* text : {"", "\n\r\n  \n", "\x1a"}) {
+        const NamesContent content = parseNamesText(text, 15);
+        EXPECT_TRUE(content.records.empty());
+        EXPECT_FALSE(content.endedInsideRecord);
+    }
+}
+
+TEST(NamesFileParse, TextEndingInsideARecordKeepsWhatWasRead) {
+    const NamesContent content = parseNamesText(
+        "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\nBob,03 OCT 1991,\"4.1", 15);
+    ASSERT_EQ(content.records.size(), 2u);
+    EXPECT_TRUE(content.endedInsideRecord);
+    EXPECT_EQ(content.records[1], (NamesRecord{"Bob", "03 OCT 1991", "4.1", "", "", "", ""}));
+}
+
+TEST(NamesFileParse, StopsReadingAtCapacity) {
+    std::string text;
+    for (int i = 1; i <= 20; ++i) text += "Name " + std::to_string(i) + ",02 SEP 1990,2.45,P,5,74.20,41.52\n";
+    std::istringstream in(text);
+    const NamesContent content = readNamesRecords(in, 15);
+    ASSERT_EQ(content.records.size(), 15u);
+    EXPECT_EQ(content.records[14][nameAt], "Name 15");
+    EXPECT_LT(in.tellg(), static_cast<std::streamoff>(text.find("Name 16")));
+}
+
+TEST(NamesFileParse, CutsVeryLongFieldsAtWholeLetters) {
+    std::string umlauts;
+    for (int i = 0; i < 300; ++i) umlauts += "\xc3\xbc";
+    const NamesContent content =
+        parseNamesText(std::string(100000, 'x') + "," + umlauts + ",2.45,P,5,74.20,41.52", 15);
+    ASSERT_EQ(content.records.size(), 1u);
+    EXPECT_EQ(content.records[0][nameAt], std::string(namesFieldLetters, 'x'));
+    EXPECT_EQ(content.records[0][dateAt].size(), 2 * namesFieldLetters);
+    EXPECT_EQ(letterCount(content.records[0][dateAt]), namesFieldLetters);
+    EXPECT_EQ(content.records[0][timeAt], "2.45");
+}
+
+TEST(NamesFileRecordLine, QuotesOnlyWhatNeedsItAndReadsBackTheSame) {
+    EXPECT_EQ(namesRecordLine(typical), "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52");
+    const NamesRecord awkward{"Smith, \"Ann\"", "", " 02 SEP 1990", "A", "-1", "-113.45", "M\xc3\xbcller"};
+    EXPECT_EQ(namesRecordLine(awkward), "\"Smith, \"\"Ann\"\"\",\"\",\" 02 SEP 1990\",A,-1,-113.45,M\xc3\xbcller");
+    const NamesContent back = parseNamesText(namesRecordLine(awkward) + "\n", 15);
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_EQ(back.records[0], awkward);
+}
+
+TEST(NamesFileRead, MissingFileOrDirectoryIsNotReadable) {
+    TempDir dir;
+    EXPECT_FALSE(readNamesFile(dir.file("NAMES.FIL"), 15));
+    EXPECT_FALSE(readNamesFile(dir.path().string(), 15));
+}
+
+TEST(NamesFileAppend, CreatesTheFileWhenMissing) {
+    TempDir dir;
+    ASSERT_TRUE(appendNamesRecord(dir.file("NAMES.FIL"), typical));
+    EXPECT_EQ(dir.read("NAMES.FIL"), "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(NamesFileAppend, KeepsTheOldBytesAndTheirLineEnds) {
+    struct Case {
+        std::string old;
+        std::string expected;
+    };
+    const std::string line = "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52";
+    const Case cases[] = {
+        {"Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n", "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n" + line + "\n"},
+        {"Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10", "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n" + line + "\n"},
+        {"Bob,03 OCT 1991\r\n4.10,a\r\n-1,-14.40\r\n52.10\r\n\x1a",
+         "Bob,03 OCT 1991\r\n4.10,a\r\n-1,-14.40\r\n52.10\r\n" + line + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.write("NAMES.FIL", c.old);
+        ASSERT_TRUE(appendNamesRecord(path, typical));
+        EXPECT_EQ(dir.read("NAMES.FIL"), c.expected);
+        const std::optional<NamesContent> back = readNamesFile(path, 15);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->records.size(), 2u);
+        EXPECT_EQ(back->records[1], typical);
+    }
+}
+
+TEST(NamesFileAppend, LeavesTheOldFileAloneWhenItCannotAppendSafely) {
+    const std::string cases[] = {
+        "Bob,03 OCT 1991,4.10\n",                          // ends inside a record
+        "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n\x1a" "Cy,", // text after the end of file mark
+    };
+    for (const std::string& old : cases) {
+        TempDir dir;
+        const std::string path = dir.write("NAMES.FIL", old);
+        EXPECT_FALSE(appendNamesRecord(path, typical));
+        EXPECT_EQ(dir.read("NAMES.FIL"), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+    TempDir dir;
+    EXPECT_FALSE(appendNamesRecord(dir.file("missing/NAMES.FIL"), typical));
+}
+
+}  // namespace
+}  // namespace vimora
