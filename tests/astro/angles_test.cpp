@@ -103,9 +103,9 @@ TEST(SplitLongitude, NeverAdvancesPastTheDegree) {
 TEST(PrintPosition, WritesNineCharactersWithoutEndingTheLine) {
     ChartState state;
     initChartState(state);
+    std::ostringstream out;
     MemoryConsole console;
     ReportChannel channel(console);
-    std::ostringstream out;
     channel.openStream(out, "\n");
     printPosition(state, channel, 5.05);
     printPosition(state, channel, 134 + 32.0 / 60);
