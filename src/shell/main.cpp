@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace vimora;
+    if (const std::optional<int> status = runCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     installTerminalSignalHandlers();
     ProgramEnvironment environment;
     if (const char* shell = std::getenv("SHELL"); shell != nullptr && *shell != '\0') environment.shellCommand = {shell};
