@@ -1,0 +1,138 @@
+#include "entry/form_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/chart_state.h"
+#include "shell/number_format.h"
+
+namespace vimora {
+namespace {
+
+std::string monthCodes() {
+    ChartState state;
+    initChartState(state);
+    return state.monthCodes;
+}
+
+TEST(BirthDate, TypedDatesFollowTheLayout) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"02 SEP 1990", true},  {"02 sep 1990", true},  {"31 DEC 2000", true},  {"01 JAN 0100", true},
+        {"02-SEP-1990", false}, {"02 SEP-1990", false}, {"2 SEP 1990", false},  {"02 SEP 19900", false},
+        {"00 SEP 1990", false}, {"32 SEP 1990", false}, {"02 XYZ 1990", false},
+        // letters that straddle two month codes are no month
+        {"02 EPO 1990", false}, {"02 ANF 1990", false}, {"02 UGS 1990", false},
+        // a year too large to hold
+        {"02 SEP 9E99", false},
+        // eleven letters, though more bytes
+        {"02 S\xc3\x89P 1990", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readBirthDate(c.text, monthCodes(), true).has_value(), c.accepted) << c.text;
+}
+
+TEST(BirthDate, GivesDayMonthYearAndCapitalText) {
+    const std::optional<BirthDate> date = readBirthDate("02 sep 1990", monthCodes(), true);
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->day, 2);
+    EXPECT_EQ(date->month, 9);
+    EXPECT_EQ(date->year, 1990);
+    EXPECT_EQ(date->text, "02 SEP 1990");
+}
+
+TEST(BirthDate, StoredDatesSkipTheLayoutButNeedAMonth) {
+    const std::optional<BirthDate> loose = readBirthDate("2  dec 1990 (approx.)", monthCodes(), false);
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->month, 12);
+    EXPECT_EQ(loose->text, "2  DEC 1990 (approx.)");
+    EXPECT_FALSE(readBirthDate("2 SEP 1990", monthCodes(), false));
+    EXPECT_FALSE(readBirthDate("", monthCodes(), false));
+}
+
+TEST(ClockTime, TypedTimesRunFromOneToBeforeThirteen) {
+    struct Case {
+        const char* text;
+        const char* shown;   // nullptr when asked again
+    };
+    const Case cases[] = {
+        {"2.45", " 2.45"}, {"2:45", " 2.45"}, {"12.59", "12.59"}, {"1", " 1.00"},
+        {"13.00", nullptr}, {"0.59", nullptr}, {"", nullptr},     {"1e999", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<float> time = readTypedClockTime(c.text);
+        if (c.shown == nullptr) {
+            EXPECT_FALSE(time) << c.text;
+        } else {
+            ASSERT_TRUE(time) << c.text;
+            EXPECT_EQ(formatPicture("##.##", *time), c.shown) << c.text;
+        }
+    }
+    EXPECT_EQ(readTypedClockTime("2.45"), 2.45f);
+}
+
+TEST(Longitude, LayoutByDirection) {
+    struct Case {
+        const char* text;
+        float value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"74.20", 74.20f, true},    {"122.07", 122.07f, true},  {"-00.37", -0.37f, true},
+        {"-113.45", -113.45f, true}, {"-14.40", -14.40f, true}, {"179.59", 179.59f, true},
+        {"180.00", 180.0f, false},  {"-180.00", -180.0f, false}, {"74.2", 74.2f, false},
+        {"7.420", 7.42f, false},    {"1220.7", 1220.7f, false}, {"-0.37", -0.37f, false},
+        {"-1.137", -1.137f, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(longitudeAccepted(c.text, c.value), c.accepted) << c.text;
+}
+
+TEST(Latitude, LayoutByDirection) {
+    struct Case {
+        const char* text;
+        float value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"41.52", 41.52f, true}, {"-03.42", -3.42f, true}, {"90.00", 90.0f, true}, {"-90.00", -90.0f, true},
+        {"4.52", 4.52f, false},  {"90.01", 90.01f, false}, {"-3.42", -3.42f, false}, {"415.2", 415.2f, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(latitudeAccepted(c.text, c.value), c.accepted) << c.text;
+}
+
+TEST(GreenwichClock, TwelveHourTimeAndDayNote) {
+    struct Case {
+        float clock;
+        float zone;
+        bool morning;
+        const char* shown;
+        const char* note;
+    };
+    const Case cases[] = {
+        {7.30f, 5, false, "12.30", "AM-NEXT DAY"},
+        {7.30f, -8, true, "11.30", "PM-PREV DAY"},
+        {11.00f, 5, true, " 4.00", "PM"},
+        {2.45f, 5, false, " 7.45", "PM"},
+        {12.30f, 0, false, "12.30", "PM"},   // whole hours 0 are shown as 12
+        {12.30f, 0, true, "12.30", "AM"},
+        {12.30f, -12, true, "12.30", "PM-PREV DAY"},
+        {11.00f, 12, false, "11.00", "AM-NEXT DAY"},
+        {12.59f, 12, false, "12.59", "AM-NEXT DAY"},
+    };
+    for (const Case& c : cases) {
+        const GreenwichClock clock = greenwichClock(c.clock, c.zone, c.morning);
+        EXPECT_EQ(formatPicture("##.##", clock.time), c.shown) << c.clock << " zone " << c.zone;
+        EXPECT_EQ(clock.note, c.note) << c.clock << " zone " << c.zone;
+    }
+}
+
+TEST(GreenwichClock, HugeStoredValuesStayFinite) {
+    const GreenwichClock clock = greenwichClock(3e38f, 3e38f, true);
+    EXPECT_TRUE(std::isfinite(clock.time));
+}
+
+}  // namespace
+}  // namespace vimora
