@@ -1,0 +1,63 @@
+// Time of one whole chart computation (time and angles, houses, ephemeris,
+// body houses and the Vimora scoring), over charts of different dates and
+// places, with the scoring's diagnostic listing switched off.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/memory_console.h"
+#include "shell/chart_state.h"
+#include "shell/program.h"
+#include "vimora/settings.h"
+
+namespace {
+
+using vimora::ChartState;
+
+constexpr int chartCount = 257;
+
+// A chart typed at the entry form; the k-th of a deterministic spread of
+// dates from 1885 to 2099, clock times, zones and places (latitudes within
+// 60 degrees of the equator).
+std::unique_ptr<ChartState> makeChart(int k) {
+    auto state = std::make_unique<ChartState>();
+    vimora::initChartState(*state);
+    vimora::loadDefaultSettings(*state);
+    state->chartSettings[15] = 0;
+    state->birthYear = static_cast<std::int16_t>(1885 + (k * 37) % 215);
+    state->birthMonth = static_cast<std::int16_t>(1 + (k * 5) % 12);
+    state->birthDay = static_cast<std::int16_t>(1 + (k * 11) % 28);
+    state->clockTime = static_cast<float>((k * 7) % 12 + 1) + static_cast<float>((k * 13) % 60) / 100;
+    state->ampmText = k % 2 == 0 ? "A.M." : "P.M.";
+    state->timeZone = static_cast<float>((k * 3) % 25 - 12);
+    state->longitudeValue = static_cast<float>((k * 53) % 360 - 180) + 0.17f;
+    state->longitudeDirection = state->longitudeValue < 0 ? "EAST" : "WEST";
+    state->latitudeValue = static_cast<float>((k * 29) % 120 - 60) + 0.41f;
+    state->latitudeDirection = state->latitudeValue < 0 ? "SOUTH" : "NORTH";
+    state->houseSystemCode = "P";
+    state->birthDateText = "01 JAN 1990";
+    state->savedBirthDateText = state->birthDateText;
+    return state;
+}
+
+void BM_ChartComputation(benchmark::State& bench) {
+    std::vector<std::unique_ptr<ChartState>> charts;
+    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k));
+    vimora::MemoryConsole console;
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        ChartState& chart = *charts[next];
+        vimora::runChartComputation(chart, console);
+        benchmark::DoNotOptimize(chart.bodyLongitude.data());
+        benchmark::ClobberMemory();
+        next = (next + 1) % charts.size();
+    }
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+}
+BENCHMARK(BM_ChartComputation);
+
+}  // namespace
+
+BENCHMARK_MAIN();
