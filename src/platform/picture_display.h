@@ -1,4 +1,7 @@
-// Showing the graphics screen to a user at the real terminal.
+// Showing the graphics screen to a user at the real terminal: in a desktop
+// window when a display is there, else as sixel graphics when the terminal
+// draws them, else saved as a PNG picture with a line saying where. In every
+// case the key S saves the picture and says where it went.
 #pragma once
 
 #include <string>
@@ -10,5 +13,8 @@ class TerminalConsole;
 // Shows the current graphics screen of the console and waits for a key;
 // returns the key.
 std::string presentPicture(TerminalConsole& console);
+
+// Whether a key asks for the picture to be saved.
+bool isSaveKey(const std::string& key);
 
 }  // namespace vimora
