@@ -1,0 +1,112 @@
+#include "entry/names_list.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_console.h"
+#include "temp_dir.h"
+
+namespace vimora {
+namespace {
+
+using testing::TempDir;
+
+std::string records(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Name " + std::to_string(i) + ",0" + std::to_string(i % 9 + 1) + " SEP 1990,2.45,P,5,74.20,41.52\n";
+    return text;
+}
+
+struct ListFixture : ::testing::Test {
+    ListFixture() { initChartState(state); }
+    void show(const std::string& content, const std::vector<std::string>& answers) {
+        const std::string path = dir.write("NAMES.FIL", content);
+        for (const std::string& answer : answers) console.type(answer);
+        showNamesList(state, console, path);
+    }
+    TempDir dir;
+    ChartState state;
+    MemoryConsole console;
+};
+
+TEST_F(ListFixture, ListsTheFirstFifteenRecords) {
+    show(records(20), {""});
+    EXPECT_EQ(state.namesSelection, "REDO");
+    EXPECT_EQ(state.namesFileError, 0);
+    EXPECT_EQ(console.rowText(2), "Choose the number of the name you want to view:");
+    EXPECT_EQ(console.colourAt(2, 1), 12);
+    EXPECT_EQ(console.rowText(4), " 1    Name 1                 02 SEP 1990");
+    EXPECT_EQ(console.colourAt(4, 7), 14);
+    EXPECT_EQ(console.rowText(18), " 15   Name 15                07 SEP 1990");
+    EXPECT_EQ(console.find("Name 16"), std::make_pair(0, 0));
+    EXPECT_EQ(console.rowText(20), "Enter the number of the name you want to view OR hit <ENTER> to exit.");
+    EXPECT_EQ(console.colourAt(20, 1), 11);
+    EXPECT_EQ(state.nameField[15], "Name 15");
+}
+
+TEST_F(ListFixture, EmptyFileGivesAnEmptyList) {
+    show("", {""});
+    EXPECT_EQ(state.namesSelection, "REDO");
+    EXPECT_EQ(state.namesFileError, 0);
+    EXPECT_EQ(console.rowText(5), "Enter the number of the name you want to view OR hit <ENTER> to exit.");
+}
+
+TEST_F(ListFixture, SelectionIsRoundedAndOutOfRangeRedrawsTheList) {
+    struct Case {
+        std::vector<std::string> answers;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {{"2.6"}, "Name 3"},
+        {{"3"}, "Name 3"},
+        {{"0", "16", "4", "abc", "1"}, "Name 1"},
+    };
+    for (const Case& c : cases) {
+        ListFixture::SetUp();
+        MemoryConsole fresh;
+        for (const std::string& answer : c.answers) fresh.type(answer);
+        showNamesList(state, fresh, dir.write("NAMES.FIL", records(3)));
+        EXPECT_EQ(state.nameField[0], c.chosen) << c.answers.front();
+        EXPECT_EQ(state.dateField[0].substr(3), "SEP 1990");
+        EXPECT_EQ(state.latitudeField[0], "41.52");
+    }
+}
+
+TEST_F(ListFixture, LettersBeyondAsciiTakeOneCellAndControlsStayVisible) {
+    show("M\xc3\xbcller,02 SEP 1990,2.45,P,5,74.20,41.52\n\x1b[2J\x07\x08" "Evil,03 SEP 1990,2.45,P,5,74.20,41.52\n",
+         {""});
+    EXPECT_EQ(console.find("M\xc3\xbcller"), std::make_pair(4, 7));
+    EXPECT_EQ(console.find("02 SEP 1990"), std::make_pair(4, 30));
+    EXPECT_EQ(console.rowText(2), "Choose the number of the name you want to view:");
+    EXPECT_EQ(console.rowText(5).find_first_of("\x1b\x07\x08"), std::string::npos);
+    EXPECT_EQ(console.find("Evil"), std::make_pair(5, 13)) << console.rowText(5);
+    EXPECT_EQ(console.find("03 SEP 1990"), std::make_pair(5, 30));
+}
+
+TEST_F(ListFixture, LongNamesAreCutBeforeTheDateColumn) {
+    show(std::string(300, 'N') + "," + std::string(300, 'D') + ",2.45,P,5,74.20,41.52\n", {"1"});
+    EXPECT_EQ(console.find("D").first, 0);  // the screen was cleared after the choice
+    EXPECT_EQ(state.nameField[0].size(), namesFieldLetters);
+}
+
+TEST_F(ListFixture, MissingFileShowsTheErrorScreenOnly) {
+    console.press("x");
+    showNamesList(state, console, dir.file("NAMES.FIL"));
+    EXPECT_EQ(state.namesFileError, 1);
+    EXPECT_EQ(console.find("ERROR in file called NAMES.FIL"), std::make_pair(12, 26));
+    EXPECT_EQ(console.colourAt(12, 26), 28);
+    EXPECT_EQ(console.find("Please fix this file before using this option."), std::make_pair(14, 18));
+    EXPECT_EQ(console.find("Press any key  when you are ready to continue."), std::make_pair(20, 18));
+    EXPECT_EQ(console.colourAt(20, 18), 14);
+    EXPECT_EQ(console.find("Choose").first, 0);
+}
+
+TEST_F(ListFixture, FileEndingInsideARecordListsWhatWasReadAndKeepsTheFlag) {
+    console.press("x");
+    show(records(2) + "Cut Short,03 OCT 1991,4.10\n", {"3"});
+    EXPECT_EQ(state.namesFileError, 1);
+    EXPECT_EQ(state.nameField[0], "Cut Short");
+}
+
+}  // namespace
+}  // namespace vimora
