@@ -8,6 +8,7 @@
 #include "ephemeris/orbit_tables.h"
 #include "ephemeris/perturbations.h"
 #include "ephemeris/pluto.h"
+#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 
@@ -46,13 +47,18 @@ double eccentricAnomaly(double meanAnomaly, double eccentricity) {
     const double e = eccentricity;
     double anomaly = m;
     for (int step = 0; step < keplerStepLimit; ++step) {
-        const double next =
-            anomaly - (m - anomaly + e * (180 / piValue) * sinDeg(anomaly)) / (e * cosDeg(anomaly) - 1);
+        const SinCos sc = sinCosDeg(anomaly);
+        const double next = anomaly - (m - anomaly + e * (180 / piValue) * sc.sin) / (e * sc.cos - 1);
         const bool converged = std::fabs(next - anomaly) < keplerTolerance;
         anomaly = next;
         if (converged) break;
     }
     return anomaly;
+}
+
+void setEarth(ElementPass& pass, const HeliocentricPosition& earth) {
+    pass.earth = earth;
+    pass.earthTerms = earthVector(earth);
 }
 
 }  // namespace
@@ -70,23 +76,37 @@ HeliocentricPosition solveKepler(const OrbitalElements& elements) {
 }
 
 EclipticDirection orbitToEcliptic(double u, double inclination, double ascendingNode) {
-    const double x = cosDeg(u);
-    const double y = sinDeg(u) * cosDeg(inclination);
-    const double z = sinDeg(u) * sinDeg(inclination);
+    const SinCos su = sinCosDeg(u);
+    const SinCos si = sinCosDeg(inclination);
+    const double x = su.cos;
+    const double y = su.sin * si.cos;
+    const double z = su.sin * si.sin;
     const SphericalPoint p = toSpherical(x, y, z);
     return {p.longitude + ascendingNode, p.latitude};
 }
 
-PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet,
-                                        const HeliocentricPosition& earth) {
-    const double l = planet.longitude;
-    const double b = planet.latitude;
+EarthVector earthVector(const HeliocentricPosition& earth) {
+    const SinCos sb = sinCosDeg(earth.latitude);
+    const SinCos sl = sinCosDeg(earth.longitude);
+    return {sb.cos * earth.radius * sl.cos, sb.cos * earth.radius * sl.sin, sb.sin * earth.radius};
+}
+
+// X = cos b r cos l - cos B R cos L, Y = cos b r sin l - cos B R sin L,
+// Z = sin b r - sin B R, then to spherical; the distance is not kept.
+PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet, const EarthVector& earth) {
+    const SinCos sb = sinCosDeg(planet.latitude);
+    const SinCos sl = sinCosDeg(planet.longitude);
     const double r = planet.radius;
-    const double x = cosDeg(b) * r * cosDeg(l) - cosDeg(earth.latitude) * earth.radius * cosDeg(earth.longitude);
-    const double y = cosDeg(b) * r * sinDeg(l) - cosDeg(earth.latitude) * earth.radius * sinDeg(earth.longitude);
-    const double z = sinDeg(b) * r - sinDeg(earth.latitude) * earth.radius;
+    const double x = sb.cos * r * sl.cos - earth.x;
+    const double y = sb.cos * r * sl.sin - earth.y;
+    const double z = sb.sin * r - earth.z;
     const SphericalPoint p = toSpherical(x, y, z);
     return {p.longitude, p.latitude, 0};
+}
+
+PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet,
+                                        const HeliocentricPosition& earth) {
+    return heliocentricToGeocentric(planet, earthVector(earth));
 }
 
 OrbitalElements linearElements(int body, double t2000, double kmPerAu) {
@@ -123,17 +143,17 @@ OrbitalElements cubicElements(int body, double t1900, double kmPerAu) {
 PlanetPosition readLinearElements(ElementPass& pass, int body, double t2000) {
     const HeliocentricPosition position = solveKepler(linearElements(body, t2000, pass.kmPerAu));
     if (body == 1) {
-        pass.earth = position;
+        setEarth(pass, position);
         return {};
     }
-    return heliocentricToGeocentric(position, pass.earth);
+    return heliocentricToGeocentric(position, pass.earthTerms);
 }
 
 PlanetPosition readCubicElements(ElementPass& pass, int body, double t1900) {
     if (body == 9) {
         HeliocentricPosition pluto = plutoSeries(t1900);
         pluto.radius = pluto.radius * pass.kmPerAu;
-        return heliocentricToGeocentric(pluto, pass.earth);
+        return heliocentricToGeocentric(pluto, pass.earthTerms);
     }
     OrbitalElements el = cubicElements(body, t1900, pass.kmPerAu);
     double longitudeCorrection = 0;
@@ -146,10 +166,10 @@ PlanetPosition readCubicElements(ElementPass& pass, int body, double t1900) {
     }
     const HeliocentricPosition position = solveKepler(el);
     if (body == 1) {
-        pass.earth = position;
+        setEarth(pass, position);
         return {};
     }
-    PlanetPosition geocentric = heliocentricToGeocentric(position, pass.earth);
+    PlanetPosition geocentric = heliocentricToGeocentric(position, pass.earthTerms);
     geocentric.longitudeCorrection = longitudeCorrection;
     return geocentric;
 }

@@ -63,11 +63,23 @@ struct PlanetPosition {
     double longitudeCorrection = 0;  // degrees
 };
 
+// The Earth's heliocentric position as the rectangular terms the geocentric
+// reduction subtracts: cos B R cos L, cos B R sin L and sin B R (kilometres).
+struct EarthVector {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+EarthVector earthVector(const HeliocentricPosition& earth);
+
 // One pass over an element table: the Earth's heliocentric position, set when
-// body 1 of the pass is evaluated and used by every later body of the pass.
+// body 1 of the pass is evaluated and used by every later body of the pass,
+// with its rectangular terms.
 struct ElementPass {
     double kmPerAu = 0;
     HeliocentricPosition earth{};
+    EarthVector earthTerms{};
 };
 
 // Kepler's equation and the orbit of one body: true anomaly, argument of
@@ -86,6 +98,7 @@ EclipticDirection orbitToEcliptic(double u, double inclination, double ascending
 // heliocentric position and the Earth's, both with radii in the same unit.
 PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet,
                                         const HeliocentricPosition& earth);
+PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet, const EarthVector& earth);
 
 // Mean elements of a body (1 to 4) from the linear table at time t2000, with
 // no angle reduced.

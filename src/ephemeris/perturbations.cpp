@@ -5,6 +5,7 @@
 
 #include "astro/angles.h"
 #include "ephemeris/perturbation_tables.h"
+#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 
@@ -45,6 +46,14 @@ double& at(FactorValues<Factor>& values, Factor f) {
     return values[static_cast<std::size_t>(f)];
 }
 
+// Sine and cosine of one argument into their two slots.
+template <typename Factor>
+void setPair(FactorValues<Factor>& values, Factor sine, Factor cosine, double argument) {
+    const SinCos sc = sinCosDeg(argument);
+    at(values, sine) = sc.sin;
+    at(values, cosine) = sc.cos;
+}
+
 // Sum of a series: each term (first factor * second factor) * coefficient,
 // the coefficient constant + perNu nu + perNuSquared nu^2, in table order.
 template <typename Factor, std::size_t N>
@@ -66,33 +75,20 @@ FactorValues<JupiterSaturnFactor> jupiterSaturnFactors(const CommonArguments& a)
     const double psi = a.s - a.q;
     FactorValues<F> f{};
     at(f, F::one) = 1;
-    at(f, F::sinV) = sinDeg(a.v);
-    at(f, F::cosV) = cosDeg(a.v);
-    at(f, F::sin2V) = sinDeg(2 * a.v);
-    at(f, F::cos2V) = cosDeg(2 * a.v);
+    setPair(f, F::sinV, F::cosV, a.v);
+    setPair(f, F::sin2V, F::cos2V, 2 * a.v);
     at(f, F::sinW) = sinDeg(a.w);
-    at(f, F::sinZeta) = sinDeg(zeta);
-    at(f, F::cosZeta) = cosDeg(zeta);
-    at(f, F::sin2Zeta) = sinDeg(2 * zeta);
-    at(f, F::cos2Zeta) = cosDeg(2 * zeta);
-    at(f, F::sin3Zeta) = sinDeg(3 * zeta);
-    at(f, F::cos3Zeta) = cosDeg(3 * zeta);
-    at(f, F::sin4Zeta) = sinDeg(4 * zeta);
-    at(f, F::cos4Zeta) = cosDeg(4 * zeta);
-    at(f, F::sin5Zeta) = sinDeg(5 * zeta);
-    at(f, F::cos5Zeta) = cosDeg(5 * zeta);
-    at(f, F::sinQ) = sinDeg(a.q);
-    at(f, F::cosQ) = cosDeg(a.q);
-    at(f, F::sin2Q) = sinDeg(2 * a.q);
-    at(f, F::cos2Q) = cosDeg(2 * a.q);
-    at(f, F::sin3Q) = sinDeg(3 * a.q);
-    at(f, F::cos3Q) = cosDeg(3 * a.q);
-    at(f, F::sin4Q) = sinDeg(4 * a.q);
-    at(f, F::cos4Q) = cosDeg(4 * a.q);
-    at(f, F::sin2Psi) = sinDeg(2 * psi);
-    at(f, F::cos2Psi) = cosDeg(2 * psi);
-    at(f, F::sin3Psi) = sinDeg(3 * psi);
-    at(f, F::cos3Psi) = cosDeg(3 * psi);
+    setPair(f, F::sinZeta, F::cosZeta, zeta);
+    setPair(f, F::sin2Zeta, F::cos2Zeta, 2 * zeta);
+    setPair(f, F::sin3Zeta, F::cos3Zeta, 3 * zeta);
+    setPair(f, F::sin4Zeta, F::cos4Zeta, 4 * zeta);
+    setPair(f, F::sin5Zeta, F::cos5Zeta, 5 * zeta);
+    setPair(f, F::sinQ, F::cosQ, a.q);
+    setPair(f, F::sin2Q, F::cos2Q, 2 * a.q);
+    setPair(f, F::sin3Q, F::cos3Q, 3 * a.q);
+    setPair(f, F::sin4Q, F::cos4Q, 4 * a.q);
+    setPair(f, F::sin2Psi, F::cos2Psi, 2 * psi);
+    setPair(f, F::sin3Psi, F::cos3Psi, 3 * psi);
     return f;
 }
 
@@ -105,18 +101,14 @@ FactorValues<UranusFactor> uranusFactors(const CommonArguments& a, double t) {
     const double theta = g - a.s;
     FactorValues<F> f{};
     at(f, F::one) = 1;
-    at(f, F::sinH) = sinDeg(h);
-    at(f, F::cosH) = cosDeg(h);
-    at(f, F::sin2H) = sinDeg(2 * h);
-    at(f, F::cos2H) = cosDeg(2 * h);
+    setPair(f, F::sinH, F::cosH, h);
+    setPair(f, F::sin2H, F::cos2H, 2 * h);
     at(f, F::sinW) = sinDeg(a.w);
-    at(f, F::sinSPlusEta) = sinDeg(a.s + eta);
-    at(f, F::cosSPlusEta) = cosDeg(a.s + eta);
+    setPair(f, F::sinSPlusEta, F::cosSPlusEta, a.s + eta);
     at(f, F::cos2SPlusEta) = cosDeg(2 * a.s + eta);
     at(f, F::sinSPlus3Theta) = sinDeg(a.s + 3 * theta);
     at(f, F::sinZeta) = sinDeg(zeta);
-    at(f, F::sinEta) = sinDeg(eta);
-    at(f, F::cosEta) = cosDeg(eta);
+    setPair(f, F::sinEta, F::cosEta, eta);
     at(f, F::sinTheta) = sinDeg(theta);
     at(f, F::sin2Theta) = sinDeg(2 * theta);
     at(f, F::sin3Theta) = sinDeg(3 * theta);
@@ -132,16 +124,12 @@ FactorValues<NeptuneFactor> neptuneFactors(const CommonArguments& a, double t) {
     const double theta = g - a.s;
     FactorValues<F> f{};
     at(f, F::one) = 1;
-    at(f, F::sinH) = sinDeg(h);
-    at(f, F::cosH) = cosDeg(h);
-    at(f, F::sin2H) = sinDeg(2 * h);
-    at(f, F::cos2H) = cosDeg(2 * h);
+    setPair(f, F::sinH, F::cosH, h);
+    setPair(f, F::sin2H, F::cos2H, 2 * h);
     at(f, F::sinZeta) = sinDeg(zeta);
     at(f, F::sinEta) = sinDeg(eta);
-    at(f, F::sin2Theta) = sinDeg(2 * theta);
-    at(f, F::cos2Theta) = cosDeg(2 * theta);
-    at(f, F::sinG) = sinDeg(g);
-    at(f, F::cosG) = cosDeg(g);
+    setPair(f, F::sin2Theta, F::cos2Theta, 2 * theta);
+    setPair(f, F::sinG, F::cosG, g);
     return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/angles.h"
 #include "ephemeris/pluto_table.h"
+#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 
@@ -23,11 +24,10 @@ HeliocentricPosition plutoSeries(double t) {
     double radiusSum = 0;
     for (const PlutoTerm& term : plutoTerms) {
         const double argument = term.jupiter * jupiter + term.saturn * saturn + term.pluto * pluto;
-        const double s = sinDeg(argument);
-        const double c = cosDeg(argument);
-        longitudeSum += term.longitudeSin * s + term.longitudeCos * c;
-        latitudeSum += term.latitudeSin * s + term.latitudeCos * c;
-        radiusSum += term.radiusSin * s + term.radiusCos * c;
+        const SinCos sc = sinCosDeg(argument);
+        longitudeSum += term.longitudeSin * sc.sin + term.longitudeCos * sc.cos;
+        latitudeSum += term.latitudeSin * sc.sin + term.latitudeCos * sc.cos;
+        radiusSum += term.radiusSin * sc.sin + term.radiusCos * sc.cos;
     }
     return {93.297471 + double(144.96f) * t + longitudeSum / 1000000,
             double(-3.909434f) + latitudeSum / 1000000,

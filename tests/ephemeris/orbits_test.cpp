@@ -156,12 +156,12 @@ TEST(OrbitToEcliptic, NodeIsAddedWithoutReduction) {
 TEST(HeliocentricToGeocentric, ReducesTheLongitudeOnly) {
     // With the Earth at the Sun the geocentric direction is the heliocentric
     // one, its longitude reduced to one turn.
-    const PlanetPosition same = heliocentricToGeocentric({370, 10, 5}, {0, 0, 0});
+    const PlanetPosition same = heliocentricToGeocentric(HeliocentricPosition{370, 10, 5}, HeliocentricPosition{});
     EXPECT_NEAR(same.longitude, 10, 1e-7);
     EXPECT_NEAR(same.latitude, 10, 1e-9);
 
     // Planet at 2 units on longitude 90, Earth at 1 unit on longitude 0.
-    const PlanetPosition seen = heliocentricToGeocentric({90, 0, 2}, {0, 0, 1});
+    const PlanetPosition seen = heliocentricToGeocentric(HeliocentricPosition{90, 0, 2}, HeliocentricPosition{0, 0, 1});
     EXPECT_NEAR(seen.longitude, 180 - radToDeg(std::atan(2.0)), 1e-7);
     EXPECT_NEAR(seen.latitude, 0, 1e-12);
     EXPECT_EQ(seen.longitudeCorrection, 0);
