@@ -82,8 +82,12 @@ struct ElementPass {
     EarthVector earthTerms{};
 };
 
-// Kepler's equation and the orbit of one body: true anomaly, argument of
-// latitude, heliocentric position (l, b, r km). Pure.
+// Heliocentric position (l, b degrees, r kilometres) of a body from its
+// elements. Kepler's equation M = E - e (180 / pi) sin E by Newton's method
+// from E = M, until a step is below 1e-7 degree (single precision); then
+// r = a (1 - e cos E), true anomaly nu = 2 atan(tan(E / 2) sqrt((1 + e) /
+// (1 - e))) reduced to 0..360, argument of latitude u = omega + nu (not
+// reduced) and orbitToEcliptic(u, i, Omega). pi is piValue.
 HeliocentricPosition solveKepler(const OrbitalElements& elements);
 
 // Heliocentric ecliptic (l, b) of the point at argument of latitude u on an
@@ -101,21 +105,21 @@ PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet,
 PlanetPosition heliocentricToGeocentric(const HeliocentricPosition& planet, const EarthVector& earth);
 
 // Mean elements of a body (1 to 4) from the linear table at time t2000, with
-// no angle reduced.
+// no angle reduced. A body the table does not hold gives zero elements.
 OrbitalElements linearElements(int body, double t2000, double kmPerAu);
 
 // Mean elements of a body (1, 5 to 8) from the cubic table at time t1900,
 // with the Earth's mean anomaly turned by 180 degrees, before any
-// perturbation.
+// perturbation. A body the table does not hold gives zero elements.
 OrbitalElements cubicElements(int body, double t1900, double kmPerAu);
 
 // Body 1 to 4 of the linear set at time t2000. Body 1 (the Earth) stores its
-// heliocentric position in pass.earth and returns zeros; any other body is
-// returned geocentric, reduced with pass.earth.
+// heliocentric position in the pass and returns zeros; any other body is
+// returned geocentric, reduced with the pass's Earth.
 PlanetPosition readLinearElements(ElementPass& pass, int body, double t2000);
 
 // Body 1, 5 to 9 of the cubic set at time t1900. Body 1 stores the Earth in
-// pass.earth and returns zeros; 5 to 8 are perturbed (Uranus and Neptune
+// the pass and returns zeros; 5 to 8 are perturbed (Uranus and Neptune
 // also return their longitude correction); 9 is Pluto from its series.
 PlanetPosition readCubicElements(ElementPass& pass, int body, double t1900);
 
