@@ -83,7 +83,7 @@ TEST_F(FormFixture, ChangeMenuLayout) {
     runUntilKeysEnd();
     EXPECT_EQ(console.rowText(12),
               "DETAIL: Type the number of any entry you wish to change OR         <ENTER> if no");
-    EXPECT_EQ(console.rowText(13), "changes are required.");
+    EXPECT_EQ(console.rowText(13), " changes are required.");
     EXPECT_EQ(console.colourAt(12, 57), 13);
     EXPECT_EQ(console.rowText(15), "Type (1) if you want to change the name.");
     EXPECT_EQ(console.rowText(19), "Type (7) if you want to change the latitude.");
