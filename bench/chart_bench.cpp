@@ -1,12 +1,16 @@
 // Time of one whole chart computation (time and angles, houses, ephemeris,
 // body houses and the Vimora scoring), over charts of different dates and
-// places, with the scoring's diagnostic listing switched off.
+// places, with the scoring's diagnostic listing switched off; and of the
+// ephemeris step alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "astro/houses.h"
+#include "astro/time_angles.h"
+#include "ephemeris/ephemeris.h"
 #include "platform/memory_console.h"
 #include "shell/chart_state.h"
 #include "shell/program.h"
@@ -57,6 +61,27 @@ void BM_ChartComputation(benchmark::State& bench) {
     bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
 }
 BENCHMARK(BM_ChartComputation);
+
+// The ephemeris step alone, on the same charts with their time, angles and
+// cusps computed beforehand.
+void BM_ChartEphemeris(benchmark::State& bench) {
+    std::vector<std::unique_ptr<ChartState>> charts;
+    for (int k = 0; k < chartCount; ++k) {
+        charts.push_back(makeChart(k));
+        vimora::computeTimeAndAngles(*charts.back());
+        vimora::computeHouseCusps(*charts.back());
+    }
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        ChartState& chart = *charts[next];
+        vimora::computeEphemeris(chart);
+        benchmark::DoNotOptimize(chart.bodyLongitude.data());
+        benchmark::ClobberMemory();
+        next = (next + 1) % charts.size();
+    }
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+}
+BENCHMARK(BM_ChartEphemeris);
 
 }  // namespace
 
