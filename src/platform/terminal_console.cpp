@@ -208,7 +208,7 @@ void TerminalConsole::present() {
 }
 
 void TerminalConsole::ringBell() {
-    if (active_) beep();
+    if (active_) ::beep();
 }
 
 std::optional<std::string> TerminalConsole::fetchKey(bool wait) {

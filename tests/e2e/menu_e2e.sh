@@ -23,7 +23,7 @@ typical_road() {
   type_line "74.20"
   wait_for "LATITUDE: DD.MM="
   type_line "41.52"
-  wait_for "if no changes are required"
+  wait_for "Type (5) if you want to SAVE"
   keys Enter
   wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 }

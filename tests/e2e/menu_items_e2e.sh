@@ -13,7 +13,7 @@ enter_chart() {
   type_line "$4"; wait_for "TIME ZONE (IN HOURS)"
   type_line "$5"; wait_for "LONGITUDE: DDD.MM="
   type_line "$6"; wait_for "LATITUDE: DD.MM="
-  type_line "$7"; wait_for "if no changes are required"
+  type_line "$7"; wait_for "Type (5) if you want to SAVE"
   keys Enter
   wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 }
