@@ -61,7 +61,8 @@ for key in Enter a . ; do
 done
 
 keys 2
-wait_for "Press any key"
+wait_for "Decl."
+check "the natal data report shows the Sun's line" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q '10 VIR  5   SUN'"
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 
