@@ -114,7 +114,7 @@ struct OldFile {
 
 // Checks that the old file (if any) is a regular, readable file that ends
 // between records, with nothing after a Ctrl-Z but the end of the file.
-std::optional<OldFile> inspectOldFile(const std::string& path) {
+std::optional<OldFile> examineOldFile(const std::string& path) {
     OldFile old;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -235,7 +235,7 @@ std::string namesRecordLine(const NamesRecord& record) {
 }
 
 bool appendNamesRecord(const std::string& path, const NamesRecord& record) {
-    const std::optional<OldFile> old = inspectOldFile(path);
+    const std::optional<OldFile> old = examineOldFile(path);
     if (!old) return false;
     std::string temporary = directoryOf(path) + "/.NAMES.FIL.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
