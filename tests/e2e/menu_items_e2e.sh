@@ -53,7 +53,7 @@ check "item 5 names the full path" bash -c "tmux -L $e2e_socket capture-pane -p 
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 check "the file has CR LF line ends" grep -q $'\r$' "$e2e_work/chart.txt"
-check "no line of the file ends without CR" bash -c "! grep -q '[^\r]\$' '$e2e_work/chart.txt'"
+check "no line of the file ends without CR" bash -c "! grep -qv \$'\\r\$' '$e2e_work/chart.txt'"
 check "the file holds the page break" grep -q $'\f' "$e2e_work/chart.txt"
 check "the file holds the natal data" grep -q "02 SEP 1990" "$e2e_work/chart.txt"
 size=$(stat -c %s "$e2e_work/chart.txt")

@@ -28,7 +28,7 @@ screen_escapes() { tm capture-pane -p -e -t e2e:0; }
 screen_row() { screen_text | sed -n "${1}p"; }
 
 keys() { tm send-keys -t e2e:0 "$@"; }
-type_line() { tm send-keys -t e2e:0 -l "$1"; tm send-keys -t e2e:0 Enter; }
+type_line() { tm send-keys -t e2e:0 -l -- "$1"; tm send-keys -t e2e:0 Enter; }
 
 # Waits until the screen shows a text; fails after ten seconds.
 wait_for() {
