@@ -79,11 +79,13 @@ bool aspectHolds(const AspectTest& test, double d, double orb) {
     }
 }
 
-// Adds one contribution to a running score and lists it.
-void addScore(double& score, double amount, Console& console, bool listing, const std::string& text,
-              int column, double shown) {
+// Adds one contribution to a running score and lists it; the listing text
+// is only made when the listing is on.
+template <typename MakeText>
+void addScore(double& score, double amount, Console& console, bool listing, const MakeText& text, int column,
+              double shown) {
     score += amount;
-    if (listing) printListingLine(console, text, column, shown);
+    if (listing) printListingLine(console, text(), column, shown);
 }
 
 // The planet rules: Jupiter and Venus in the pair add harmony, Saturn and
@@ -91,22 +93,22 @@ void addScore(double& score, double amount, Console& console, bool listing, cons
 void applyPlanetRules(ChartState& state, Console& console, bool listing, int scored, int partner,
                       double strength) {
     const auto j = static_cast<std::size_t>(scored);
-    const std::string name = bodyNameField(state, scored);
+    const auto name = [&] { return bodyNameField(state, scored); };
     const auto inPair = [&](int planet) { return scored == planet || partner == planet; };
     if (inPair(body::jupiter)) {
-        addScore(state.bodyHarmony[j], strength / 2, console, listing, name + "harmony", listingScoreColumn,
+        addScore(state.bodyHarmony[j], strength / 2, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn,
                  strength / 2);
     }
     if (inPair(body::venus)) {
-        addScore(state.bodyHarmony[j], strength / 4, console, listing, name + "harmony", listingScoreColumn,
+        addScore(state.bodyHarmony[j], strength / 4, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn,
                  strength / 4);
     }
     if (inPair(body::saturn)) {
-        addScore(state.bodyDiscord[j], strength / 2, console, listing, name + "discord", listingScoreColumn,
+        addScore(state.bodyDiscord[j], strength / 2, console, listing, [&] { return name() + "discord"; }, listingScoreColumn,
                  -(strength / 2));
     }
     if (inPair(body::mars)) {
-        addScore(state.bodyDiscord[j], strength / 4, console, listing, name + "discord", listingScoreColumn,
+        addScore(state.bodyDiscord[j], strength / 4, console, listing, [&] { return name() + "discord"; }, listingScoreColumn,
                  -(strength / 4));
     }
 }
@@ -117,26 +119,26 @@ void scorePair(ChartState& state, Console& console, bool listing, int scored, in
     const Orbs orbs = pairOrbs(bodyOrbs(state, scored), bodyOrbs(state, partner));
     const double d = separation(state.bodyLongitude[j], state.bodyLongitude[i]);
     console.setColor(14, 0);
-    const std::string name = bodyNameField(state, scored);
-    const std::string partnerName = bodyNameField(state, partner);
+    const auto name = [&] { return bodyNameField(state, scored); };
+    const auto partnerName = [&] { return bodyNameField(state, partner); };
 
     const FoundAspect aspect = findAspect(d, orbs);
     if (aspect.kind != AspectKind::none) {
         const double s = aspect.strength;
-        addScore(state.bodyAspectPower[j], s, console, listing, name + "aspecting " + partnerName,
+        addScore(state.bodyAspectPower[j], s, console, listing, [&] { return name() + "aspecting " + partnerName(); },
                  listingPowerColumn, s);
         if (isHarmonious(aspect.kind)) {
-            addScore(state.bodyHarmony[j], s, console, listing, name + "harmony", listingScoreColumn, s);
+            addScore(state.bodyHarmony[j], s, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn, s);
         }
         if (isDiscordant(aspect.kind)) {
-            addScore(state.bodyDiscord[j], s, console, listing, name + "discord", listingScoreColumn, -s);
+            addScore(state.bodyDiscord[j], s, console, listing, [&] { return name() + "discord"; }, listingScoreColumn, -s);
         }
         applyPlanetRules(state, console, listing, scored, partner, s);
     }
 
     const double q = parallelStrength(state.bodyDeclination[j], state.bodyDeclination[i], orbs);
     if (q > 0.0) {
-        addScore(state.bodyAspectPower[j], q, console, listing, name + "declination " + partnerName,
+        addScore(state.bodyAspectPower[j], q, console, listing, [&] { return name() + "declination " + partnerName(); },
                  listingPowerColumn, q);
         applyPlanetRules(state, console, listing, scored, partner, q);
     }

@@ -14,8 +14,15 @@ int signOf(double longitude) {
 }
 
 int planetHouse(const ChartState& state, int bodyIndex) {
-    const std::string field = tableField(state.bodyHouseText, bodyIndex, 10);
-    const double number = valueOfText(field.substr(0, 2));
+    const std::size_t start = static_cast<std::size_t>((bodyIndex - 1) * 10);
+    if (bodyIndex < 1 || start + 2 > state.bodyHouseText.size()) return 0;
+    const char tens = state.bodyHouseText[start];
+    const char units = state.bodyHouseText[start + 1];
+    if ((tens == ' ' || tens == '1') && units >= '0' && units <= '9') {
+        const int house = (tens == '1' ? 10 : 0) + (units - '0');
+        return house >= 1 && house <= 12 ? house : 0;
+    }
+    const double number = valueOfText(std::string_view(state.bodyHouseText).substr(start, 2));
     if (!(number >= 1.0 && number <= 12.0)) return 0;
     const double whole = std::nearbyint(number);
     return whole == number ? static_cast<int>(whole) : 0;
