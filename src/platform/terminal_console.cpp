@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <clocale>
+#include <langinfo.h>
+
 #include <curses.h>
 #include <poll.h>
 #include <spawn.h>
@@ -96,7 +99,19 @@ void installTerminalSignalHandlers() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+namespace {
+
+// Texts are UTF-8: the terminal is driven with a UTF-8 character type
+// (numbers keep the "C" conventions; only the character type changes).
+void useUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
 TerminalConsole::TerminalConsole() {
+    useUtf8Characters();
     if (tcgetattr(STDIN_FILENO, &savedTerminal) == 0) haveSavedTerminal = true;
     setenv("ESCDELAY", "25", 0);
     if (!isatty(STDOUT_FILENO)) throw InputClosed{"the interactive program needs a terminal (see --help for the command line)"};

@@ -84,9 +84,10 @@ check "item 7 keeps its menu line" text_at 11 1 "   7. Shell out to DOS to perfo
 keys 8
 wait_for "VIMORA  CALCULATIONS"
 keys x
-enter_chart "Second Person" "15 MAR 1985" "10.30" "A" "-1" "-13.24" "52.31"
+enter_chart "Zoë Ødegaard" "15 MAR 1985" "10.30" "A" "-1" "-13.24" "52.31"
 keys 2
 wait_for "15 MAR 1985"
+check "a name beyond ASCII takes one cell a letter" text_at 1 1 "Zoë Ødegaard                       15 MAR 1985"
 back_to_menu
 keys 9
 wait_for "EXIT=0"
