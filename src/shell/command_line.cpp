@@ -51,9 +51,23 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// True when a text holds a character the form's line input never takes:
+// a control character or a byte that is no UTF-8 letter.
+bool holdsUntypeableCharacter(const std::string& text) {
+    for (const std::string& letter : splitLetters(text))
+        if (visibleLetter(letter) != letter || letter == "\xEF\xBF\xBD") return true;
+    return false;
+}
+
 // Checks the texts by the entry form's rules and stores them as the form
 // does; the first text the form would refuse is named with its rule.
 std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given) {
+    const std::pair<const char*, const std::string*> all[] = {
+        {"--name", &given.name},      {"--date", &given.date}, {"--time", &given.time},
+        {"--ampm", &given.ampm},      {"--zone", &given.zone}, {"--lon", &given.longitude},
+        {"--lat", &given.latitude}};
+    for (const auto& [option, text] : all)
+        if (holdsUntypeableCharacter(*text)) return FieldRefusal{option, "printable UTF-8 text without control characters"};
     const std::string date = trimmed(given.date);
     const std::optional<BirthDate> birthDate = readBirthDate(date, state.monthCodes, true);
     if (!birthDate)
