@@ -59,9 +59,19 @@ std::optional<std::string> showInWindow(TerminalConsole& console) {
         return key;
     };
     window.show(screen);
+    erase();
+    mvaddstr(0, 0, "The chartwheel is shown in its own window.");
+    mvaddstr(1, 0, "Press S there or here to save it as a PNG picture,");
+    mvaddstr(2, 0, "any other key to return to the menu.");
+    refresh();
     const std::string key = window.waitForKey(terminalKey);
     if (isSaveKey(key)) {
-        window.show(withNotice(screen, saveScreenPicture(screen) + ". Press a key."));
+        const std::string said = saveScreenPicture(screen) + ".";
+        window.show(withNotice(screen, said + " Press a key."));
+        erase();
+        mvaddstr(0, 0, said.c_str());
+        mvaddstr(2, 0, "Press a key to return to the menu.");
+        refresh();
         window.waitForKey(terminalKey);
     }
     return key;
@@ -160,7 +170,7 @@ std::string showInTerminal(TerminalConsole& console) {
         key = terminal.readKey();
         if (!isSaveKey(key)) return key;
     } else {
-        terminal.write("This terminal draws no graphics and no window is open. ");
+        terminal.write("No graphics in this terminal. ");
     }
     terminal.write(saveScreenPicture(screen));
     terminal.write(".\r\nPress any key to return to the menu.\r\n");
