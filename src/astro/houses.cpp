@@ -61,9 +61,11 @@ void porphyryCusps(ChartState& state) {
 
 double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal) {
     const double side = nocturnal ? 1 : -1;
+    const double tanObliquity = std::tan(state.negObliquity);
+    const double tanLatitude = std::tan(state.negLatitude);
     double h = startAngle;
     for (int round = 0; round < placidusRounds; ++round) {
-        const double v = std::sin(h) * std::tan(state.negObliquity) * std::tan(state.negLatitude) * side;
+        const double v = std::sin(h) * tanObliquity * tanLatitude * side;
         double semiArc = arccosRaw(v);
         if (semiArc < 0) semiArc += piValue;
         h = nocturnal ? piValue - semiArc / divisor + state.ramc : semiArc / divisor + state.ramc;
