@@ -16,8 +16,13 @@ constexpr int bodyFieldWidth = 10;
 constexpr int houseLabelWidth = 4;
 
 // Two digits of a whole number from 0 to 99: its plain text, or "0" and its
-// last character below 10.
+// last character below 10. The sidereal clock's whole hours, minutes and
+// seconds are written directly; any other value goes through its plain text.
 std::string twoDigits(double value) {
+    if (value >= 0 && value <= 99 && value == std::floor(value)) {
+        const int whole = static_cast<int>(value);
+        return {static_cast<char>('0' + whole / 10), static_cast<char>('0' + whole % 10)};
+    }
     std::string text = numberText(value);
     if (value < 10) text = "0" + text.substr(text.size() - 1);
     return text.substr(text.size() - 2);
