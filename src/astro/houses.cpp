@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "astro/angles.h"
 #include "astro/spherical.h"
@@ -62,6 +63,29 @@ void porphyryCusps(ChartState& state) {
     state.cuspByHouse[6] = normalizeDegrees(imumCoeli + 2 * setting);
 }
 
+// The houseCusp index (label order) of the last house whose arc, from its
+// cusp up to the next, holds the longitude; 0 when none does.
+int houseLabelOf(const ChartState& state, double longitude) {
+    int label = 0;
+    for (int i = 1; i <= 12; ++i) {
+        const double from = state.houseCusp[i];
+        const double to = state.houseCusp[i < 12 ? i + 1 : 1];
+        const bool inArc = from > to ? (longitude < to || longitude >= from) : (from <= longitude && longitude < to);
+        if (inArc) label = i;
+    }
+    return label;
+}
+
+// The number at the start of a two-character house label: read directly
+// when it is one or two digits (a blank first), else as valueOfText reads it.
+double leadingNumber(std::string_view label) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (label.size() == 2 && (label[0] == ' ' || digit(label[0])) && digit(label[1])) {
+        return (label[0] == ' ' ? 0 : 10 * (label[0] - '0')) + (label[1] - '0');
+    }
+    return valueOfText(label);
+}
+
 }  // namespace
 
 double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal) {
@@ -117,24 +141,15 @@ void computeHouseCusps(ChartState& state) {
 }
 
 void assignBodyHouses(ChartState& state) {
-    for (int i = 1; i <= 12; ++i) {
-        const double from = state.houseCusp[i];
-        const double to = state.houseCusp[i < 12 ? i + 1 : 1];
-        for (int j = 1; j <= 10; ++j) {
-            const std::size_t field = static_cast<std::size_t>((j - 1) * bodyFieldWidth);
-            state.bodyHouseText.replace(field + houseLabelWidth, 6, " HOUSE");
-            const double longitude = state.bodyLongitude[j];
-            const bool inArc = from > to ? (longitude < to || longitude >= from)
-                                         : (from <= longitude && longitude < to);
-            if (inArc) {
-                state.bodyHouseText.replace(field, houseLabelWidth,
-                                            tableField(state.houseLabels, i, houseLabelWidth));
-            }
-        }
-    }
     for (int j = 1; j <= 10; ++j) {
-        const std::string label = state.bodyHouseText.substr(static_cast<std::size_t>((j - 1) * bodyFieldWidth), 2);
-        const int house = static_cast<int>(valueOfText(label));
+        const std::size_t field = static_cast<std::size_t>((j - 1) * bodyFieldWidth);
+        state.bodyHouseText.replace(field + houseLabelWidth, 6, " HOUSE");
+        const int label = houseLabelOf(state, state.bodyLongitude[j]);
+        if (label != 0) {
+            state.bodyHouseText.replace(field, houseLabelWidth,
+                                        tableField(state.houseLabels, label, houseLabelWidth));
+        }
+        const int house = static_cast<int>(leadingNumber(std::string_view(state.bodyHouseText).substr(field, 2)));
         double distance = state.bodyLongitude[j] - state.cuspByHouse[house];
         if (distance < 0) distance += 360;
         state.bodyCuspDistance[j] = distance;
