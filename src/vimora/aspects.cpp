@@ -113,10 +113,15 @@ void applyPlanetRules(ChartState& state, Console& console, bool listing, int sco
     }
 }
 
-void scorePair(ChartState& state, Console& console, bool listing, int scored, int partner) {
+// The orbs of every scored body, by BodyIndex; they stay the same while the
+// aspects are scored.
+using BodyOrbs = Indexed<Orbs, 15>;
+
+void scorePair(ChartState& state, Console& console, bool listing, const BodyOrbs& allOrbs, int scored,
+               int partner) {
     const auto j = static_cast<std::size_t>(scored);
     const auto i = static_cast<std::size_t>(partner);
-    const Orbs orbs = pairOrbs(bodyOrbs(state, scored), bodyOrbs(state, partner));
+    const Orbs orbs = pairOrbs(allOrbs[j], allOrbs[i]);
     const double d = separation(state.bodyLongitude[j], state.bodyLongitude[i]);
     console.setColor(14, 0);
     const auto name = [&] { return bodyNameField(state, scored); };
@@ -215,11 +220,15 @@ void scoreAspects(ChartState& state, Console& console) {
     state.bodyAspectPower[body::midheaven] = anglesBasePower;
 
     const bool listing = diagnosticListingOn(state);
+    BodyOrbs allOrbs{};
+    for (int b = 1; b <= 15; ++b) {
+        if (!leftOutOfScoring(b)) allOrbs[static_cast<std::size_t>(b)] = bodyOrbs(state, b);
+    }
     for (int scored = 1; scored <= 15; ++scored) {
         if (leftOutOfScoring(scored)) continue;
         for (int partner = 1; partner <= 15; ++partner) {
             if (partner == scored || leftOutOfScoring(partner)) continue;
-            scorePair(state, console, listing, scored, partner);
+            scorePair(state, console, listing, allOrbs, scored, partner);
         }
         if (listing) console.newLine();
     }
