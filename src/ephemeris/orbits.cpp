@@ -61,6 +61,13 @@ void setEarth(ElementPass& pass, const HeliocentricPosition& earth) {
     pass.earthTerms = earthVector(earth);
 }
 
+// The pass's Jupiter and Saturn factors at t1900, taken anew only when the
+// pass holds none at that time.
+const JupiterSaturnFactorSet& jupiterSaturnFactors(ElementPass& pass, double t1900) {
+    if (!pass.jupiterSaturn || pass.jupiterSaturn->t != t1900) pass.jupiterSaturn = jupiterSaturnFactorSet(t1900);
+    return *pass.jupiterSaturn;
+}
+
 }  // namespace
 
 HeliocentricPosition solveKepler(const OrbitalElements& elements) {
@@ -158,8 +165,8 @@ PlanetPosition readCubicElements(ElementPass& pass, int body, double t1900) {
     OrbitalElements el = cubicElements(body, t1900, pass.kmPerAu);
     double longitudeCorrection = 0;
     switch (body) {
-        case 5: perturbJupiter(el, t1900, pass.kmPerAu); break;
-        case 6: perturbSaturn(el, t1900, pass.kmPerAu); break;
+        case 5: perturbJupiter(el, jupiterSaturnFactors(pass, t1900), pass.kmPerAu); break;
+        case 6: perturbSaturn(el, jupiterSaturnFactors(pass, t1900), pass.kmPerAu); break;
         case 7: longitudeCorrection = perturbUranus(el, t1900, pass.kmPerAu); break;
         case 8: longitudeCorrection = perturbNeptune(el, t1900, pass.kmPerAu); break;
         default: break;

@@ -31,6 +31,10 @@
 //   JD 2415020.0; Pluto comes from its own series, not from elements).
 #pragma once
 
+#include <optional>
+
+#include "ephemeris/jupiter_saturn_factors.h"
+
 namespace vimora {
 
 // Mean orbital elements of one body at one time.
@@ -75,11 +79,14 @@ EarthVector earthVector(const HeliocentricPosition& earth);
 
 // One pass over an element table: the Earth's heliocentric position, set when
 // body 1 of the pass is evaluated and used by every later body of the pass,
-// with its rectangular terms.
+// with its rectangular terms; and the Jupiter and Saturn factors, taken when
+// the first of the two is evaluated and read again by the other at the same
+// time.
 struct ElementPass {
     double kmPerAu = 0;
     HeliocentricPosition earth{};
     EarthVector earthTerms{};
+    std::optional<JupiterSaturnFactorSet> jupiterSaturn{};
 };
 
 // Heliocentric position (l, b degrees, r kilometres) of a body from its

@@ -157,24 +157,37 @@ constexpr double millionth = 1e-6;
 
 }  // namespace
 
-void perturbJupiter(OrbitalElements& elements, double t, double kmPerAu) {
+JupiterSaturnFactorSet jupiterSaturnFactorSet(double t) {
     const CommonArguments a = commonArguments(t);
-    const auto f = jupiterSaturnFactors(a);
-    const Corrections c{sumSeries(ps::jupiterLongitudeTerms, f, a.nu),
-                        sumSeries(ps::jupiterPerihelionTerms, f, a.nu),
-                        sumSeries(ps::jupiterEccentricityTerms, f, a.nu) * tenMillionth,
-                        sumSeries(ps::jupiterAxisTerms, f, a.nu) * millionth};
+    return {t, a.nu, jupiterSaturnFactors(a)};
+}
+
+void perturbJupiter(OrbitalElements& elements, const JupiterSaturnFactorSet& factors, double kmPerAu) {
+    const auto& f = factors.values;
+    const double nu = factors.nu;
+    const Corrections c{sumSeries(ps::jupiterLongitudeTerms, f, nu),
+                        sumSeries(ps::jupiterPerihelionTerms, f, nu),
+                        sumSeries(ps::jupiterEccentricityTerms, f, nu) * tenMillionth,
+                        sumSeries(ps::jupiterAxisTerms, f, nu) * millionth};
     applyCorrections(elements, elements.meanAnomaly, c, kmPerAu);
 }
 
-void perturbSaturn(OrbitalElements& elements, double t, double kmPerAu) {
-    const CommonArguments a = commonArguments(t);
-    const auto f = jupiterSaturnFactors(a);
-    const Corrections c{sumSeries(ps::saturnLongitudeTerms, f, a.nu),
-                        sumSeries(ps::saturnPerihelionTerms, f, a.nu),
-                        sumSeries(ps::saturnEccentricityTerms, f, a.nu) * tenMillionth,
-                        sumSeries(ps::saturnAxisTerms, f, a.nu) * millionth};
+void perturbSaturn(OrbitalElements& elements, const JupiterSaturnFactorSet& factors, double kmPerAu) {
+    const auto& f = factors.values;
+    const double nu = factors.nu;
+    const Corrections c{sumSeries(ps::saturnLongitudeTerms, f, nu),
+                        sumSeries(ps::saturnPerihelionTerms, f, nu),
+                        sumSeries(ps::saturnEccentricityTerms, f, nu) * tenMillionth,
+                        sumSeries(ps::saturnAxisTerms, f, nu) * millionth};
     applyCorrections(elements, elements.meanAnomaly, c, kmPerAu);
+}
+
+void perturbJupiter(OrbitalElements& elements, double t, double kmPerAu) {
+    perturbJupiter(elements, jupiterSaturnFactorSet(t), kmPerAu);
+}
+
+void perturbSaturn(OrbitalElements& elements, double t, double kmPerAu) {
+    perturbSaturn(elements, jupiterSaturnFactorSet(t), kmPerAu);
 }
 
 double perturbUranus(OrbitalElements& elements, double t, double kmPerAu) {

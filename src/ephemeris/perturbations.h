@@ -16,6 +16,12 @@ namespace vimora {
 
 void perturbJupiter(OrbitalElements& elements, double t, double kmPerAu);
 void perturbSaturn(OrbitalElements& elements, double t, double kmPerAu);
+
+// The Jupiter and Saturn factors at time t, and the two corrections from
+// them; each gives the same elements as the call with t.
+JupiterSaturnFactorSet jupiterSaturnFactorSet(double t);
+void perturbJupiter(OrbitalElements& elements, const JupiterSaturnFactorSet& factors, double kmPerAu);
+void perturbSaturn(OrbitalElements& elements, const JupiterSaturnFactorSet& factors, double kmPerAu);
 double perturbUranus(OrbitalElements& elements, double t, double kmPerAu);
 double perturbNeptune(OrbitalElements& elements, double t, double kmPerAu);
 
