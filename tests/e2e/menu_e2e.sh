@@ -96,7 +96,7 @@ check "Ctrl-C in the entry form leaves the terminal clean" terminal_is_clean
 type_line "clear"
 run_program
 wait_for "VIMORA  CALCULATIONS"
-tm run-shell "pkill -TERM -f '^$bin\$'" || true
+pkill -TERM -P "$(tm display -p -t e2e:0 '#{pane_pid}')" -x vimora || true
 wait_for "EXIT="
 check "SIGTERM leaves the terminal clean" terminal_is_clean
 

@@ -37,12 +37,11 @@ keys 2
 wait_for "02 SEP 1990"
 back_to_menu
 keys 3
-sleep 1
-check "the aspect table names the bodies" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q 'SUN'"
+wait_for "NATAL PLANET ASPECTS TO NATAL PLANETS"
+check "the aspect table names the bodies" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q '^SUN '"
 back_to_menu
 keys 4
-sleep 1
-check "the Vimora report shows the planets" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q 'MERCURY'"
+wait_for "MERCURY"
 back_to_menu
 
 keys 5
