@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# End to end for the chartwheels at a terminal of 80 by 25: without a
+# display the wheel is saved as a PNG and says where; with a display (Xvfb)
+# it opens in a window, S saves it, and a key in the window or in the
+# terminal returns to the menu. Usage: wheel_xvfb.sh path/to/vimora
+source "$(dirname "$0")/tmux_session.sh"
+bin=$(realpath "$1")
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+
+xvfb_pid=
+stop_xvfb() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; e2e_stop; }
+trap stop_xvfb EXIT
+
+typical_road() {
+  keys x
+  wait_for "NAME:"
+  type_line "Test Person"
+  wait_for "DATE: DD MON YEAR="
+  type_line "02 SEP 1990"
+  wait_for "TIME: HH.MM="
+  type_line "2.45"
+  wait_for "A.M. (A) OR P.M. (P)"
+  type_line "P"
+  wait_for "TIME ZONE (IN HOURS)"
+  type_line "5"
+  wait_for "LONGITUDE: DDD.MM="
+  type_line "74.20"
+  wait_for "LATITUDE: DD.MM="
+  type_line "41.52"
+  wait_for "Type (5) if you want to SAVE"
+  keys Enter
+  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+}
+
+# The id of the wheel's window, waiting up to five seconds for it. Windows
+# that vanish during the search make xdotool fail; it is asked again. The
+# class is searched, as xdotool cannot read a UTF-8 window name.
+find_window() {
+  local found
+  for _ in $(seq 50); do
+    found=$(DISPLAY=$display xdotool search --class "^vimora\$" 2>/dev/null | head -1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+has_window() { find_window >/dev/null; }
+
+is_png() { [ -s "$1" ] && head -c 8 "$1" | od -An -c | grep -q 'P   N   G'; }
+
+e2e_start
+
+# No display: the picture is saved in the current directory.
+type_line "cd $e2e_work && $bin; echo EXIT=\$?"
+wait_for "VIMORA  CALCULATIONS"
+typical_road
+keys 1
+wait_for "Press any key to return to the menu."
+check "the terminal says where the EGA picture went" text_at 1 1 "No graphics in this terminal. The chartwheel is saved in"
+check "the EGA picture is a PNG" is_png "$e2e_work/vimora-wheel-ega.png"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 6
+wait_for "Press any key to return to the menu."
+check "the VGA picture is a PNG" is_png "$e2e_work/vimora-wheel-vga.png"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 9
+wait_for "EXIT=0"
+
+# A display: the wheel opens in a window.
+Xvfb -displayfd 7 -screen 0 1600x1200x24 7>"$e2e_work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$e2e_work/display" ] && break; sleep 0.1; done
+display=":$(cat "$e2e_work/display")"
+rm -f "$e2e_work"/vimora-wheel-*.png
+type_line "clear; DISPLAY=$display $bin; echo EXIT=\$?"
+wait_for "VIMORA  CALCULATIONS"
+typical_road
+keys 1
+wait_for "shown in its own window"
+window=$(find_window) || true
+check "the EGA wheel has a window" test -n "$window"
+check "the window is 4:3" bash -c "DISPLAY=$display xdotool getwindowgeometry $window | grep -Eq 'Geometry: (1280x960|640x480)'"
+DISPLAY=$display xdotool key --window "$window" s
+wait_for "The chartwheel is saved in"
+check "S in the window saves the picture" is_png "$e2e_work/vimora-wheel-ega.png"
+DISPLAY=$display xdotool key --window "$window" x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 6
+wait_for "shown in its own window"
+check "the VGA wheel has a window" has_window
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+check "a key in the terminal closes the window" bash -c "! DISPLAY=$display xdotool search --class '^vimora\$' 2>/dev/null | grep -q ."
+keys 9
+wait_for "EXIT=0"
+
+e2e_finish
