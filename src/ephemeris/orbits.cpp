@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/sin_cos_deg.h"
 #include "astro/spherical.h"
 #include "ephemeris/orbit_tables.h"
 #include "ephemeris/perturbations.h"
 #include "ephemeris/pluto.h"
-#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "astro/angles.h"
+#include "astro/sin_cos_deg.h"
 #include "ephemeris/perturbation_tables.h"
-#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 

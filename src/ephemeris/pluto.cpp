@@ -1,8 +1,8 @@
 #include "ephemeris/pluto.h"
 
 #include "astro/angles.h"
+#include "astro/sin_cos_deg.h"
 #include "ephemeris/pluto_table.h"
-#include "ephemeris/sin_cos_deg.h"
 
 namespace vimora {
 
