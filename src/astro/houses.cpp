@@ -157,8 +157,9 @@ void assignBodyHouses(ChartState& state) {
 }
 
 void computeAngleDeclinations(ChartState& state) {
-    state.bodyDeclination[14] = eclipticToDeclination(state.houseCusp[4], 0, state.negObliquity);
-    state.bodyDeclination[15] = eclipticToDeclination(state.houseCusp[1], 0, state.negObliquity);
+    const ObliquityTerms obliquity = obliquityTerms(state.negObliquity);
+    state.bodyDeclination[14] = eclipticToDeclination(state.houseCusp[4], 0, obliquity);
+    state.bodyDeclination[15] = eclipticToDeclination(state.houseCusp[1], 0, obliquity);
 }
 
 }  // namespace vimora

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/sin_cos_deg.h"
 
 namespace vimora {
 
@@ -24,17 +25,24 @@ SphericalPoint toSpherical(double x, double y, double z) {
     return {longitude, latitude};
 }
 
-double eclipticToDeclination(double longitude, double latitude, double negObliquity) {
+ObliquityTerms obliquityTerms(double negObliquity) {
     const double eps = -negObliquity;
-    const double cosEps = std::cos(eps);
-    const double sinEps = std::sin(eps);
-    const double cosLat = cosDeg(latitude);
-    const double sinLat = sinDeg(latitude);
-    const double sinLon = sinDeg(longitude);
-    const double x = cosLat * cosDeg(longitude);
-    const double y = cosEps * cosLat * sinLon - sinEps * sinLat;
-    const double z = sinEps * cosLat * sinLon + cosEps * sinLat;
+    return {std::cos(eps), std::sin(eps)};
+}
+
+double eclipticToDeclination(double longitude, double latitude, const ObliquityTerms& obliquity) {
+    const double cosEps = obliquity.cosine;
+    const double sinEps = obliquity.sine;
+    const SinCos lat = sinCosDeg(latitude);
+    const SinCos lon = sinCosDeg(longitude);
+    const double x = lat.cos * lon.cos;
+    const double y = cosEps * lat.cos * lon.sin - sinEps * lat.sin;
+    const double z = sinEps * lat.cos * lon.sin + cosEps * lat.sin;
     return toSpherical(x, y, z).latitude;
+}
+
+double eclipticToDeclination(double longitude, double latitude, double negObliquity) {
+    return eclipticToDeclination(longitude, latitude, obliquityTerms(negObliquity));
 }
 
 }  // namespace vimora

@@ -28,9 +28,8 @@ constexpr int midheavenSlot = 15;
 constexpr int moonSlot = 10;
 constexpr int outerBodies[] = {1, 5, 6, 7, 8, 9};  // cubic set, Earth first
 
-double declination(const ChartState& state, int body) {
-    return eclipticToDeclination(state.bodyLongitude[body], state.bodyLatitude[body],
-                                 state.negObliquity);
+double declination(const ChartState& state, int body, const ObliquityTerms& obliquity) {
+    return eclipticToDeclination(state.bodyLongitude[body], state.bodyLatitude[body], obliquity);
 }
 
 void fillPointsOfTheChart(ChartState& state, double meanNode) {
@@ -67,6 +66,7 @@ bool isRetrograde(double x, double y) {
 
 void computeEphemeris(ChartState& state) {
     state.retrogradeMarks = std::string(15, ' ');
+    const ObliquityTerms obliquity = obliquityTerms(state.negObliquity);
     const double t1900 = state.julianCenturies;
     const double t2000 =
         (state.julianDayNumber - julianDate2000 + state.utDayFraction - 0.5) / 36525;
@@ -79,7 +79,7 @@ void computeEphemeris(ChartState& state) {
     const MoonPosition moon = moonPosition(t1900);
     state.bodyLongitude[moonSlot] = reduceLongitude(moon.longitude);
     state.bodyLatitude[moonSlot] = moon.latitude;
-    state.bodyDeclination[moonSlot] = declination(state, moonSlot);
+    state.bodyDeclination[moonSlot] = declination(state, moonSlot, obliquity);
 
     state.bodyLongitude[ascendantSlot] = state.houseCusp[4];
     state.bodyLongitude[midheavenSlot] = state.houseCusp[1];
@@ -91,7 +91,7 @@ void computeEphemeris(ChartState& state) {
             state.bodyLongitude[body] = reduceLongitude(position.longitude);
             state.bodyLatitude[body] = position.latitude;
         }
-        state.bodyDeclination[body] = declination(state, body);
+        state.bodyDeclination[body] = declination(state, body, obliquity);
     }
 
     state.nextDayLongitude[1] = reduceLongitude(sunLongitude(nextT1900));
@@ -114,7 +114,7 @@ void computeEphemeris(ChartState& state) {
         if (body == 1) continue;
         state.bodyLongitude[body] = outerPlanetLongitude(position, body, plutoTerm);
         state.bodyLatitude[body] = position.latitude;
-        state.bodyDeclination[body] = declination(state, body);
+        state.bodyDeclination[body] = declination(state, body, obliquity);
     }
 
     ElementPass outerNextDay{state.kmPerAu, {}};
