@@ -83,10 +83,6 @@ std::string letterAt(const std::string& text, int i);
 // digit 8 pixels to its right.
 void drawHouseNumber(ChartState& state, Console& console, int house, int x, int y);
 
-}  // namespace vimora
-
-namespace vimora {
-
 // One piece of a cusp label: degree d, sign g and minute m of the cusp.
 enum class LabelPiece { none, tensBlankDegree, tensZeroDegree, unitsDegree, sign, tensZeroMinute, unitsMinute,
                         degreeMark, minuteMark };

@@ -4,18 +4,56 @@
 
 #include <filesystem>
 
+#include "wheel/placement.h"
 #include "wheel/wheel_fixture.h"
 #include "wheel/wheels.h"
 
 namespace vimora {
 namespace {
 
-TEST(TypicalRoadWheels, WritesBothPictures) {
+std::string rowOf(const std::string& text, int row) {
+    std::size_t start = 0;
+    for (int r = 1; r < row; ++r) start = text.find('\n', start) + 1;
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(TypicalRoadWheels, TextBlocksShowTheBirthData) {
     ChartState state;
     testing::computeTypicalRoad(state, "JOHN DOE");
+    testing::PictureConsole console{std::vector<std::string>{"x", "x"}};
+    showEgaWheel(state, console);
+    showVgaWheel(state, console);
+    ASSERT_EQ(console.shown.size(), 2u);
+    const std::string& ega = console.shown[0].text;
+    EXPECT_EQ(rowOf(ega, 11), std::string(36, ' ') + "JOHN DOE");
+    EXPECT_EQ(rowOf(ega, 12), std::string(34, ' ') + "02 SEP 1990");
+    EXPECT_EQ(rowOf(ega, 13), std::string(32, ' ') + " 2:45 p.m.( 5.0)");
+    EXPECT_EQ(rowOf(ega, 14), std::string(33, ' ') + "13H  34M  26S");
+    EXPECT_EQ(rowOf(ega, 15), std::string(34, ' ') + "74W20, 41N52");
+    const std::string& vga = console.shown[1].text;
+    EXPECT_EQ(rowOf(vga, 25), std::string(36, ' ') + "JOHN DOE");
+    EXPECT_EQ(rowOf(vga, 34), std::string(34, ' ') + "74W20, 41N52");
+    EXPECT_EQ(rowOf(vga, 36), std::string(31, ' ') + "Tropical  Placidus");
+    // Every planet has its place on both wheels.
+    EXPECT_EQ(chooseEgaSlots(state, state.wheel).size(), 10u);
+    EXPECT_EQ(chooseVgaSlots(state, state.wheel).size(), 10u);
+}
+
+TEST(TypicalRoadWheels, WritesBothPicturesWithoutChangingTheChart) {
+    ChartState state;
+    testing::computeTypicalRoad(state, "A NAME FAR LONGER THAN TWENTY-SIX LETTERS");
     EXPECT_EQ(writeWheelPicture(state, 9, "typical-road-ega.png"), "");
     EXPECT_EQ(writeWheelPicture(state, 12, "typical-road-vga.png"), "");
-    EXPECT_TRUE(std::filesystem::exists("typical-road-ega.png"));
+    EXPECT_GT(std::filesystem::file_size("typical-road-ega.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size("typical-road-vga.png"), 1000u);
+    EXPECT_FALSE(state.wheel.egaWheelShown);
+    EXPECT_EQ(state.wheel.wheelName, "");
+    EXPECT_EQ(state.wheel.glyphStore[0][0], 0);
+
+    EXPECT_NE(writeWheelPicture(state, 0, "typical-road-text.png"), "");
+    EXPECT_FALSE(std::filesystem::exists("typical-road-text.png"));
+    EXPECT_NE(writeWheelPicture(state, 9, "/nonexistent/dir/wheel.png").find("/nonexistent/dir/wheel.png"),
+              std::string::npos);
 }
 
 }  // namespace
