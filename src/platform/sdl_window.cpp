@@ -1,6 +1,7 @@
 #include "platform/sdl_window.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -39,18 +40,33 @@ std::string keyText(const SDL_Keysym& key) {
     return " ";
 }
 
+bool environmentNames(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The desktop video drivers of the displays named in the environment, in
+// the order to try them; SDL is kept from others (a console framebuffer or
+// a driver that shows nothing).
+std::string desktopDrivers() {
+    std::string drivers;
+    if (environmentNames("WAYLAND_DISPLAY")) drivers = "wayland";
+    if (environmentNames("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+    return drivers;
+}
+
 }  // namespace
 
-bool desktopDisplayNamed() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
+bool desktopDisplayNamed() { return !desktopDrivers().empty(); }
 
 PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspectHeight)
     : aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
+    const std::string drivers = desktopDrivers();
+    if (drivers.empty()) {
+        problem_ = "no display is named";
+        return;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem_ = SDL_GetError();
         return;
