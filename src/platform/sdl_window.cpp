@@ -67,6 +67,8 @@ PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspe
         return;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    // The program's own handlers of Ctrl-C and SIGTERM stay in place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         problem_ = SDL_GetError();
         return;
