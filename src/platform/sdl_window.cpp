@@ -138,7 +138,7 @@ std::string PictureWindow::waitForKey(const std::function<std::optional<std::str
                     if (event.window.event == SDL_WINDOWEVENT_CLOSE) return "\x1b";
                     redraw();
                 }
-                if (event.type == SDL_KEYDOWN && !isModifierKey(event.key.keysym.sym))
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !isModifierKey(event.key.keysym.sym))
                     return keyText(event.key.keysym);
             } while (SDL_PollEvent(&event) != 0);
         }

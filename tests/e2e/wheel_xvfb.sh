@@ -86,10 +86,10 @@ wait_for "shown in its own window"
 window=$(find_window) || true
 check "the EGA wheel has a window" test -n "$window"
 check "the window is 4:3" bash -c "DISPLAY=$display xdotool getwindowgeometry $window | grep -Eq 'Geometry: (1280x960|640x480)'"
-DISPLAY=$display xdotool key --window "$window" s
+DISPLAY=$display xdotool key --window "$window" s 2>/dev/null || true
 wait_for "The chartwheel is saved in"
 check "S in the window saves the picture" is_png "$e2e_work/vimora-wheel-ega.png"
-DISPLAY=$display xdotool key --window "$window" x
+DISPLAY=$display xdotool key --window "$window" x 2>/dev/null || true
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 6
 wait_for "shown in its own window"
