@@ -117,17 +117,45 @@ void applyPlanetRules(ChartState& state, Console& console, bool listing, int sco
 // aspects are scored.
 using BodyOrbs = Indexed<Orbs, 15>;
 
-void scorePair(ChartState& state, Console& console, bool listing, const BodyOrbs& allOrbs, int scored,
+// What two bodies have between them, the same seen from either (the pair
+// orbs, the separation and the declination difference are symmetric): the
+// aspect and the parallel strength.
+struct PairAspects {
+    FoundAspect aspect;
+    double parallel = 0.0;
+};
+
+using PairTable = Indexed<Indexed<PairAspects, 15>, 15>;
+
+PairAspects pairAspects(const ChartState& state, const BodyOrbs& allOrbs, std::size_t first, std::size_t second) {
+    const Orbs orbs = pairOrbs(allOrbs[first], allOrbs[second]);
+    const double d = separation(state.bodyLongitude[first], state.bodyLongitude[second]);
+    return {findAspect(d, orbs),
+            parallelStrength(state.bodyDeclination[first], state.bodyDeclination[second], orbs)};
+}
+
+// Every pair of scored bodies, each taken once and entered from both sides.
+PairTable pairTable(const ChartState& state, const BodyOrbs& allOrbs) {
+    PairTable table{};
+    for (std::size_t first = 1; first <= 15; ++first) {
+        if (leftOutOfScoring(static_cast<int>(first))) continue;
+        for (std::size_t second = first + 1; second <= 15; ++second) {
+            if (leftOutOfScoring(static_cast<int>(second))) continue;
+            table[first][second] = pairAspects(state, allOrbs, first, second);
+            table[second][first] = table[first][second];
+        }
+    }
+    return table;
+}
+
+void scorePair(ChartState& state, Console& console, bool listing, const PairAspects& between, int scored,
                int partner) {
     const auto j = static_cast<std::size_t>(scored);
-    const auto i = static_cast<std::size_t>(partner);
-    const Orbs orbs = pairOrbs(allOrbs[j], allOrbs[i]);
-    const double d = separation(state.bodyLongitude[j], state.bodyLongitude[i]);
     console.setColor(14, 0);
     const auto name = [&] { return bodyNameField(state, scored); };
     const auto partnerName = [&] { return bodyNameField(state, partner); };
 
-    const FoundAspect aspect = findAspect(d, orbs);
+    const FoundAspect aspect = between.aspect;
     if (aspect.kind != AspectKind::none) {
         const double s = aspect.strength;
         addScore(state.bodyAspectPower[j], s, console, listing, [&] { return name() + "aspecting " + partnerName(); },
@@ -141,7 +169,7 @@ void scorePair(ChartState& state, Console& console, bool listing, const BodyOrbs
         applyPlanetRules(state, console, listing, scored, partner, s);
     }
 
-    const double q = parallelStrength(state.bodyDeclination[j], state.bodyDeclination[i], orbs);
+    const double q = between.parallel;
     if (q > 0.0) {
         addScore(state.bodyAspectPower[j], q, console, listing, [&] { return name() + "declination " + partnerName(); },
                  listingPowerColumn, q);
@@ -224,11 +252,13 @@ void scoreAspects(ChartState& state, Console& console) {
     for (int b = 1; b <= 15; ++b) {
         if (!leftOutOfScoring(b)) allOrbs[static_cast<std::size_t>(b)] = bodyOrbs(state, b);
     }
+    const PairTable between = pairTable(state, allOrbs);
     for (int scored = 1; scored <= 15; ++scored) {
         if (leftOutOfScoring(scored)) continue;
         for (int partner = 1; partner <= 15; ++partner) {
             if (partner == scored || leftOutOfScoring(partner)) continue;
-            scorePair(state, console, listing, allOrbs, scored, partner);
+            scorePair(state, console, listing, between[static_cast<std::size_t>(scored)][static_cast<std::size_t>(partner)],
+                      scored, partner);
         }
         if (listing) console.newLine();
     }
