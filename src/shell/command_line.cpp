@@ -189,7 +189,7 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     }
     if (wheel) {
         restoreChartSnapshot(state);
-        const std::string problem = "the chartwheel pictures are not available yet";
+        const std::string problem = writeWheelPicture(state, kind == "wheel-ega" ? 9 : 12, outputPath);
         if (!problem.empty()) {
             err << "vimora: " << problem << "\n";
             return 1;

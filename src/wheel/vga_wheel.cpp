@@ -84,7 +84,8 @@ void writeTextBlock(const ChartState& state, Console& console) {
     writeClockLine(state, console, 30);
     console.printAt(32, 34, 10, state.siderealTimeText);
     writeCoordinatesLine(state, console, 34);
-    console.printAt(36, 32, 11, "Tropical  Placidus");
+    // Inside the polar circles the houses are Porphyry's (code "O").
+    console.printAt(36, 32, 11, state.houseSystemCode == "O" ? "Tropical  Porphyry" : "Tropical  Placidus");
 }
 
 void drawSectorLines(ChartState& state, Console& console) {

@@ -39,6 +39,16 @@ TEST(TypicalRoadWheels, TextBlocksShowTheBirthData) {
     EXPECT_EQ(chooseVgaSlots(state, state.wheel).size(), 10u);
 }
 
+TEST(TypicalRoadWheels, PorphyryHousesAreNamedOnTheHighResolutionWheel) {
+    ChartState state;
+    testing::computeTypicalRoad(state, "JOHN DOE");
+    state.houseSystemCode = "O";
+    testing::PictureConsole console{std::vector<std::string>{"x"}};
+    showVgaWheel(state, console);
+    ASSERT_EQ(console.shown.size(), 1u);
+    EXPECT_EQ(rowOf(console.shown[0].text, 36), std::string(31, ' ') + "Tropical  Porphyry");
+}
+
 TEST(TypicalRoadWheels, WritesBothPicturesWithoutChangingTheChart) {
     ChartState state;
     testing::computeTypicalRoad(state, "A NAME FAR LONGER THAN TWENTY-SIX LETTERS");
