@@ -4,16 +4,6 @@
 
 namespace vimora {
 
-double degToRad(double x) { return x * piValue / 180; }
-
-double radToDeg(double x) { return x * 180 / piValue; }
-
-double sinDeg(double x) { return std::sin(degToRad(x)); }
-
-double cosDeg(double x) { return std::cos(x * piValue / 180); }
-
-double normalizeDegrees(double x) { return x - std::floor(x / 360) * 360; }
-
 double roundTo2Decimals(double x) { return std::floor(x * 100 + 0.5) / 100; }
 
 double ddmmToDecimal(double x) {

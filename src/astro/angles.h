@@ -8,6 +8,8 @@
 // the sign afterwards.
 #pragma once
 
+#include <cmath>
+
 #include "shell/chart_state.h"
 #include "shell/report_channel.h"
 
@@ -19,17 +21,20 @@ inline constexpr double piValue = 3.1415926535;
 // value of 1.74533e-9, widened.
 inline constexpr double polarZeroStandIn = double(1.74533e-9f);
 
+// The small conversions below are defined here, inline, because every series
+// term of the ephemeris calls them.
+
 // x degrees in radians: x * piValue / 180.
-double degToRad(double x);
+inline double degToRad(double x) { return x * piValue / 180; }
 // x radians in degrees: x * 180 / piValue.
-double radToDeg(double x);
+inline double radToDeg(double x) { return x * 180 / piValue; }
 // Sine and cosine of an angle in degrees.
-double sinDeg(double x);
-double cosDeg(double x);
+inline double sinDeg(double x) { return std::sin(degToRad(x)); }
+inline double cosDeg(double x) { return std::cos(x * piValue / 180); }
 
 // x - floor(x / 360) * 360: in [0, 360) for finite x, except that a negative x
 // so close to 0 that x + 360 rounds to 360 gives exactly 360.
-double normalizeDegrees(double x);
+inline double normalizeDegrees(double x) { return x - std::floor(x / 360) * 360; }
 
 // floor(x * 100 + 0.5) / 100.
 double roundTo2Decimals(double x);
