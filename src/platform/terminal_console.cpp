@@ -195,10 +195,10 @@ void TerminalConsole::drawTooSmallNotice() {
     curs_set(0);
 }
 
-void TerminalConsole::drawModel() {
+void TerminalConsole::drawModel(int firstRow, int rowCount) {
     const TextScreen& model = screen();
-    for (int row = 1; row <= model.rows(); ++row) {
-        move(row - 1, 0);
+    for (int row = firstRow; row < firstRow + rowCount; ++row) {
+        move(row - firstRow, 0);
         for (int column = 1; column <= TextScreen::columns; ++column) {
             const Cell& cell = model.cell(row, column);
             const int colour = cell.foreground & 15;
@@ -209,7 +209,7 @@ void TerminalConsole::drawModel() {
             addstr(cell.letter.c_str());
         }
     }
-    const int rowIndex = std::min(cursorRow(), model.rows()) - 1;
+    const int rowIndex = std::clamp(cursorRow(), firstRow, firstRow + rowCount - 1) - firstRow;
     const int columnIndex = std::min(cursorColumn(), TextScreen::columns) - 1;
     move(rowIndex, columnIndex);
     curs_set(screenMode() == 0 ? 1 : 0);
@@ -217,8 +217,17 @@ void TerminalConsole::drawModel() {
 
 void TerminalConsole::present() {
     if (!active_) return;
-    if (LINES < screen().rows() || COLS < TextScreen::columns) drawTooSmallNotice();
-    else drawModel();
+    const int rows = screen().rows();
+    if (COLS < TextScreen::columns || (LINES < rows && screenMode() == 0)) {
+        drawTooSmallNotice();
+    } else if (LINES < rows) {
+        // The text of a graphics screen (its questions) shows in the rows
+        // around the cursor; the picture itself is shown apart.
+        const int first = std::clamp(cursorRow() - LINES + 1, 1, rows - LINES + 1);
+        drawModel(first, LINES);
+    } else {
+        drawModel(1, rows);
+    }
     refresh();
 }
 

@@ -35,7 +35,7 @@ protected:
 private:
     void setUpColours();
     int pairFor(int foreground, int background);
-    void drawModel();
+    void drawModel(int firstRow, int rowCount);
     void drawTooSmallNotice();
 
     ::screen* screen_ = nullptr;
