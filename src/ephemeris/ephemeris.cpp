@@ -95,7 +95,7 @@ void computeEphemeris(ChartState& state) {
     }
 
     state.nextDayLongitude[1] = reduceLongitude(sunLongitude(nextT1900));
-    state.nextDayLongitude[moonSlot] = reduceLongitude(moonPosition(nextT1900).longitude);
+    state.nextDayLongitude[moonSlot] = reduceLongitude(moonLongitude(nextT1900));
 
     ElementPass innerNextDay{state.kmPerAu, {}};
     for (int body = 1; body <= 4; ++body) {

@@ -38,6 +38,43 @@ double meanArgument(const MeanArgument& argument, double t) {
     return normalizeDegrees(argument.base + argument.rate * t + argument.quadratic * t * t);
 }
 
+// The mean arguments at T and the longitude from them, which the latitude
+// series reads.
+struct MoonLongitude {
+    double moonAnomaly;   // l
+    double sunAnomaly;    // l'
+    double node;          // mean ascending node
+    double elongation;    // D
+    double nodeDistance;  // F
+    double longitude;     // lambda, not reduced
+};
+
+MoonLongitude moonLongitudeAt(double t) {
+    const double moonLongitude = meanArgument(moonMeanLongitude, t);
+    const double moonAnomaly = meanArgument(moonMeanAnomaly, t);
+    const double sunLongitudeMean = meanArgument(sunMeanLongitude, t);
+    const double sunAnomaly = meanArgument(sunMeanAnomaly, t);
+    const double node = meanArgument(moonMeanNode, t);
+
+    const double elongation = moonLongitude - sunLongitudeMean;  // D
+    const double nodeDistance = moonLongitude - node;            // F
+
+    const double nutation =
+        (double(-17.2f) * sinDeg(node) + double(0.206f) * sinDeg(2 * node) -
+         double(1.319f) * sinDeg(2 * sunLongitudeMean) + double(0.143f) * sinDeg(sunAnomaly) -
+         double(0.227f) * sinDeg(2 * moonLongitude) + double(0.071f) * sinDeg(moonAnomaly)) /
+        3600;
+
+    double seriesSum = 0;
+    for (const MoonLongitudeTerm& term : moonLongitudeTerms) {
+        seriesSum += term.amplitude *
+                     sinDeg(term.elongation * elongation + term.moonAnomaly * moonAnomaly +
+                            term.sunAnomaly * sunAnomaly + term.nodeDistance * nodeDistance);
+    }
+    const double longitude = moonLongitude + seriesSum / 3600 + nutation;
+    return {moonAnomaly, sunAnomaly, node, elongation, nodeDistance, longitude};
+}
+
 }  // namespace
 
 double sunLongitude(double t) {
@@ -92,31 +129,14 @@ double sunLongitude(double t) {
 }
 
 MoonPosition moonPosition(double t) {
-    const double moonLongitude = meanArgument(moonMeanLongitude, t);
-    const double moonAnomaly = meanArgument(moonMeanAnomaly, t);
-    const double sunLongitudeMean = meanArgument(sunMeanLongitude, t);
-    const double sunAnomaly = meanArgument(sunMeanAnomaly, t);
-    const double node = meanArgument(moonMeanNode, t);
+    const MoonLongitude mean = moonLongitudeAt(t);
+    const double moonAnomaly = mean.moonAnomaly;
+    const double sunAnomaly = mean.sunAnomaly;
+    const double node = mean.node;
+    const double longitude = mean.longitude;
 
-    const double elongation = moonLongitude - sunLongitudeMean;  // D
-    const double nodeDistance = moonLongitude - node;            // F
-
-    const double nutation =
-        (double(-17.2f) * sinDeg(node) + double(0.206f) * sinDeg(2 * node) -
-         double(1.319f) * sinDeg(2 * sunLongitudeMean) + double(0.143f) * sinDeg(sunAnomaly) -
-         double(0.227f) * sinDeg(2 * moonLongitude) + double(0.071f) * sinDeg(moonAnomaly)) /
-        3600;
-
-    double seriesSum = 0;
-    for (const MoonLongitudeTerm& term : moonLongitudeTerms) {
-        seriesSum += term.amplitude *
-                     sinDeg(term.elongation * elongation + term.moonAnomaly * moonAnomaly +
-                            term.sunAnomaly * sunAnomaly + term.nodeDistance * nodeDistance);
-    }
-    const double longitude = moonLongitude + seriesSum / 3600 + nutation;
-
-    const double f = nodeDistance;
-    const double d2 = 2 * elongation;
+    const double f = mean.nodeDistance;
+    const double d2 = 2 * mean.elongation;
     const double latitude =
         (double(18519.7f) * sinDeg(normalizeDegrees(longitude) - node +
                                    double(0.114f) * sinDeg(2 * f) +
@@ -129,5 +149,7 @@ MoonPosition moonPosition(double t) {
 
     return {longitude, latitude, node};
 }
+
+double moonLongitude(double t) { return moonLongitudeAt(t).longitude; }
 
 }  // namespace vimora

@@ -20,4 +20,8 @@ struct MoonPosition {
 // mean arguments D, l, l' and F of the lunar theory.
 MoonPosition moonPosition(double t);
 
+// The Moon's longitude alone, as moonPosition gives it, without the latitude
+// series.
+double moonLongitude(double t);
+
 }  // namespace vimora
