@@ -78,7 +78,9 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$e2e_work/display" ] && break; sleep 0.1; done
 display=":$(cat "$e2e_work/display")"
 rm -f "$e2e_work"/vimora-wheel-*.png
-type_line "clear; DISPLAY=$display $bin; echo EXIT=\$?"
+# The X and GL driver libraries that SDL loads keep allocations to the end of
+# the process; a sanitizer build is not asked to account for them here.
+type_line "clear; DISPLAY=$display ASAN_OPTIONS=detect_leaks=0 $bin; echo EXIT=\$?"
 wait_for "VIMORA  CALCULATIONS"
 typical_road
 keys 1
