@@ -2,7 +2,36 @@
 
 namespace vimora {
 
+void to_json(nlohmann::ordered_json& json, const WheelPoint& point) {
+    json = nlohmann::ordered_json{{"x", point.x}, {"y", point.y}};
+}
+
+void to_json(nlohmann::ordered_json& json, const PlacementEntry& entry) {
+    json = nlohmann::ordered_json{{"longitude", entry.longitude}, {"body", entry.body}, {"house", entry.house}};
+}
+
+namespace {
+
 #define VIMORA_MEMBER(name) json[#name] = state.name
+
+nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
+    nlohmann::ordered_json json;
+    VIMORA_MEMBER(glyphStore);
+    VIMORA_MEMBER(glyphReader);
+    VIMORA_MEMBER(wheelName);
+    VIMORA_MEMBER(egaWheelShown);
+    VIMORA_MEMBER(vgaWheelShown);
+    VIMORA_MEMBER(point);
+    VIMORA_MEMBER(wheelCusp);
+    VIMORA_MEMBER(wheelHouseWidth);
+    VIMORA_MEMBER(slotPosition);
+    VIMORA_MEMBER(placement);
+    VIMORA_MEMBER(houseCount);
+    VIMORA_MEMBER(slotTaken);
+    return json;
+}
+
+}  // namespace
 
 nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     nlohmann::ordered_json json;
@@ -94,6 +123,7 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     VIMORA_MEMBER(savedLatitudeDirection);
     VIMORA_MEMBER(outputMode);
     VIMORA_MEMBER(diskFileName);
+    json["wheel"] = wheelStateToJson(state.wheel);
     return json;
 }
 
