@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/chart_state.h"
+#include "support/typical_road.h"
 
 namespace vimora::testing {
 
@@ -12,17 +13,7 @@ namespace vimora::testing {
 inline ChartState typicalBirth() {
     ChartState state;
     initChartState(state);
-    state.birthDay = 2;
-    state.birthMonth = 9;
-    state.birthYear = 1990;
-    state.clockTime = 2.45f;
-    state.ampmText = "P.M.";
-    state.timeZone = 5.0f;
-    state.longitudeValue = 74.20f;
-    state.longitudeDirection = "WEST";
-    state.latitudeValue = 41.52f;
-    state.latitudeDirection = "NORTH";
-    state.houseSystemCode = "P";
+    enterTypicalRoad(state);
     return state;
 }
 

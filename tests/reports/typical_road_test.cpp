@@ -3,10 +3,10 @@
 // each report as written to disk.
 #include <gtest/gtest.h>
 
-#include "astro/angles.h"
 #include "reports/report_fixture.h"
 #include "reports/reports.h"
 #include "shell/program.h"
+#include "support/typical_road.h"
 
 namespace vimora {
 namespace {
@@ -19,25 +19,7 @@ protected:
     void SetUp() override {
         testing::initReportState(state);
         state.personName = "JOHN DOE";
-        state.birthDateText = "02 SEP 1990";
-        state.savedBirthDateText = "02 SEP 1990";
-        state.birthDay = 2;
-        state.birthMonth = 9;
-        state.birthYear = 1990;
-        state.clockTime = 2.45f;
-        state.ampmLetter = "P";
-        state.ampmText = "P.M.";
-        state.timeZone = 5;
-        state.gmtClockTime =
-            static_cast<float>(decimalToDdmm(double(state.timeZone) + ddmmToDecimal(double(state.clockTime))));
-        state.gmtDayNote = "PM";
-        state.longitudeText = "74.20";
-        state.longitudeValue = 74.20f;
-        state.longitudeDirection = "WEST";
-        state.latitudeText = "41.52";
-        state.latitudeValue = 41.52f;
-        state.latitudeDirection = "NORTH";
-        state.houseSystemCode = "P";
+        testing::enterTypicalRoad(state);
         runChartComputation(state, console);
     }
     ChartState state;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
 #include "shell/program.h"
+#include "support/typical_road.h"
 #include "vimora/settings.h"
 
 namespace vimora::testing {
@@ -13,25 +13,7 @@ void computeTypicalRoad(ChartState& state, const std::string& name) {
     initChartState(state);
     loadDefaultSettings(state);
     state.personName = name;
-    state.birthDateText = "02 SEP 1990";
-    state.savedBirthDateText = "02 SEP 1990";
-    state.birthDay = 2;
-    state.birthMonth = 9;
-    state.birthYear = 1990;
-    state.clockTime = 2.45f;
-    state.ampmLetter = "P";
-    state.ampmText = "P.M.";
-    state.timeZone = 5;
-    state.gmtClockTime =
-        static_cast<float>(decimalToDdmm(double(state.timeZone) + ddmmToDecimal(double(state.clockTime))));
-    state.gmtDayNote = "PM";
-    state.longitudeText = "74.20";
-    state.longitudeValue = 74.20f;
-    state.longitudeDirection = "WEST";
-    state.latitudeText = "41.52";
-    state.latitudeValue = 41.52f;
-    state.latitudeDirection = "NORTH";
-    state.houseSystemCode = "P";
+    enterTypicalRoad(state);
     runChartComputation(state, console);
     restoreChartSnapshot(state);
 }
