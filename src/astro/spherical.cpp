@@ -7,11 +7,21 @@
 
 namespace vimora {
 
+namespace {
+
+// The latitude of the direction (x, y, z), given rho = sqrt(x*x + y*y).
+double latitudeOf(double rho, double z) {
+    if (rho == 0) return z > 0 ? 90.0 : (z < 0 ? -90.0 : 0.0);
+    return radToDeg(std::atan(z / rho));
+}
+
+}  // namespace
+
 SphericalPoint toSpherical(double x, double y, double z) {
     const double rho = std::sqrt(x * x + y * y);
-    if (rho == 0) return {0, z > 0 ? 90.0 : (z < 0 ? -90.0 : 0.0)};
+    if (rho == 0) return {0, latitudeOf(rho, z)};
     const double halfAngle = 2 * radToDeg(std::atan(y / (std::fabs(x) + rho)));
-    const double latitude = radToDeg(std::atan(z / rho));
+    const double latitude = latitudeOf(rho, z);
     double longitude;
     if (x >= 0 && y >= 0) {
         longitude = halfAngle;
@@ -38,7 +48,8 @@ double eclipticToDeclination(double longitude, double latitude, const ObliquityT
     const double x = lat.cos * lon.cos;
     const double y = cosEps * lat.cos * lon.sin - sinEps * lat.sin;
     const double z = sinEps * lat.cos * lon.sin + cosEps * lat.sin;
-    return toSpherical(x, y, z).latitude;
+    // Only the latitude of toSpherical(x, y, z): its longitude is not needed.
+    return latitudeOf(std::sqrt(x * x + y * y), z);
 }
 
 double eclipticToDeclination(double longitude, double latitude, double negObliquity) {
