@@ -7,26 +7,6 @@ bin=$(realpath "$1")
 
 run_program() { type_line "cd $e2e_work && $bin; echo EXIT=\$?"; }
 
-typical_road() {
-  keys x
-  wait_for "NAME:"
-  type_line "Test Person"
-  wait_for "DATE: DD MON YEAR="
-  type_line "02 SEP 1990"
-  wait_for "TIME: HH.MM="
-  type_line "2.45"
-  wait_for "A.M. (A) OR P.M. (P)"
-  type_line "P"
-  wait_for "TIME ZONE (IN HOURS)"
-  type_line "5"
-  wait_for "LONGITUDE: DDD.MM="
-  type_line "74.20"
-  wait_for "LATITUDE: DD.MM="
-  type_line "41.52"
-  wait_for "Type (5) if you want to SAVE"
-  keys Enter
-  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
-}
 
 terminal_is_clean() {
   # No colour or attribute left on the shell's rows, and the prompt answers.

@@ -5,18 +5,6 @@
 source "$(dirname "$0")/tmux_session.sh"
 bin=$(realpath "$1")
 
-enter_chart() {
-  wait_for "NAME:"
-  type_line "$1"; wait_for "DATE: DD MON YEAR="
-  type_line "$2"; wait_for "TIME: HH.MM="
-  type_line "$3"; wait_for "A.M. (A) OR P.M. (P)"
-  type_line "$4"; wait_for "TIME ZONE (IN HOURS)"
-  type_line "$5"; wait_for "LONGITUDE: DDD.MM="
-  type_line "$6"; wait_for "LATITUDE: DD.MM="
-  type_line "$7"; wait_for "Type (5) if you want to SAVE"
-  keys Enter
-  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
-}
 
 back_to_menu() {
   for _ in $(seq 6); do

@@ -73,6 +73,27 @@ bell_rang() {
   [ "$flag" = 1 ]
 }
 
+# Types one person's birth data into the entry form, field by field, and
+# accepts it at the change menu; returns at the main menu.
+enter_chart() {
+  wait_for "NAME:"
+  type_line "$1"; wait_for "DATE: DD MON YEAR="
+  type_line "$2"; wait_for "TIME: HH.MM="
+  type_line "$3"; wait_for "A.M. (A) OR P.M. (P)"
+  type_line "$4"; wait_for "TIME ZONE (IN HOURS)"
+  type_line "$5"; wait_for "LONGITUDE: DDD.MM="
+  type_line "$6"; wait_for "LATITUDE: DD.MM="
+  type_line "$7"; wait_for "Type (5) if you want to SAVE"
+  keys Enter
+  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+}
+
+# From the title screen: the typical road of 02 SEP 1990.
+typical_road() {
+  keys x
+  enter_chart "Test Person" "02 SEP 1990" "2.45" "P" "5" "74.20" "41.52"
+}
+
 e2e_finish() {
   if [ "$e2e_failures" -eq 0 ]; then echo "all end-to-end checks passed"; exit 0; fi
   echo "$e2e_failures end-to-end checks failed"
