@@ -20,11 +20,15 @@ int receptionRank(int planet) { return planet == body::sun ? 0 : planet == body:
 
 void scoreReceptions(ChartState& state, Console& console) {
     const bool listing = diagnosticListingOn(state);
+    Indexed<int, 10> signs{};
+    for (int planet = body::sun; planet <= body::moon; ++planet) {
+        signs[static_cast<std::size_t>(planet)] = signOf(state.bodyLongitude[static_cast<std::size_t>(planet)]);
+    }
     for (int first = body::sun; first <= body::moon; ++first) {
-        const int firstSign = signOf(state.bodyLongitude[static_cast<std::size_t>(first)]);
+        const int firstSign = signs[static_cast<std::size_t>(first)];
         for (int second = body::sun; second <= body::moon; ++second) {
             if (receptionRank(second) <= receptionRank(first)) continue;
-            const int secondSign = signOf(state.bodyLongitude[static_cast<std::size_t>(second)]);
+            const int secondSign = signs[static_cast<std::size_t>(second)];
             if (!isDignitySign(first, secondSign) || !isDignitySign(second, firstSign)) continue;
             state.bodyHarmony[static_cast<std::size_t>(first)] += receptionHarmony;
             state.bodyHarmony[static_cast<std::size_t>(second)] += receptionHarmony;

@@ -57,11 +57,23 @@ double signRulerShare(const ChartState& state, const BodyScores& scores, int sig
     return rulerValue(scores, sign) * rulerShareByCusps[static_cast<std::size_t>(cusps)];
 }
 
+// The signs of a house's cusp and of the next house's cusp (0 for a cusp not
+// in 0..360), the same for every measure.
+struct HouseSigns {
+    int cusp;
+    int next;
+};
+
+HouseSigns houseSigns(const ChartState& state, int house) {
+    return {signOf(state.cuspByHouse[static_cast<std::size_t>(house)]),
+            signOf(state.cuspByHouse[static_cast<std::size_t>(house == 12 ? 1 : house + 1)])};
+}
+
 // Half the ruler value of the sign on the house's cusp, and a quarter of each
 // sign lying wholly between that cusp and the next.
-double houseRulerShare(const ChartState& state, const BodyScores& scores, int house) {
-    const int cuspSign = signOf(state.cuspByHouse[static_cast<std::size_t>(house)]);
-    int nextSign = signOf(state.cuspByHouse[static_cast<std::size_t>(house == 12 ? 1 : house + 1)]);
+double houseRulerShare(const BodyScores& scores, const HouseSigns& signs) {
+    const int cuspSign = signs.cusp;
+    int nextSign = signs.next;
     if (cuspSign == 0 || nextSign == 0) return 0.0;
     if (nextSign < cuspSign) nextSign += 12;
     double share = rulerValue(scores, cuspSign) * cuspSignShare;
@@ -107,9 +119,10 @@ void totalBySign(ChartState& state) {
 void totalByHouse(ChartState& state) {
     for (int house = 1; house <= 12; ++house) {
         const auto h = static_cast<std::size_t>(house);
-        state.housePower[h] = houseRulerShare(state, state.bodyPower, house);
-        state.houseHarmony[h] = houseRulerShare(state, state.bodyHarmony, house);
-        state.houseDiscord[h] = houseRulerShare(state, state.bodyDiscord, house);
+        const HouseSigns signs = houseSigns(state, house);
+        state.housePower[h] = houseRulerShare(state.bodyPower, signs);
+        state.houseHarmony[h] = houseRulerShare(state.bodyHarmony, signs);
+        state.houseDiscord[h] = houseRulerShare(state.bodyDiscord, signs);
     }
     const auto addBody = [&state](int b, int house) {
         const auto i = static_cast<std::size_t>(b);
