@@ -197,6 +197,32 @@ TEST(ElementPass, EarthOfEachSetIsOppositeTheSun) {
     }
 }
 
+// Saturn reads the Jupiter and Saturn factors Jupiter left in the pass; a
+// pass that moves on to another time must take them anew. Either way Saturn
+// comes out bit for bit as from a fresh pass.
+TEST(ElementPass, SaturnGetsTheFactorsOfItsOwnTime) {
+    const double earlier = 0.3;
+    const double later = 0.9;
+    ElementPass fresh{kmPerAu};
+    readCubicElements(fresh, 1, later);
+    const PlanetPosition expected = readCubicElements(fresh, 6, later);
+
+    ElementPass sameTime{kmPerAu};
+    readCubicElements(sameTime, 1, later);
+    readCubicElements(sameTime, 5, later);
+    const PlanetPosition shared = readCubicElements(sameTime, 6, later);
+
+    ElementPass movedOn{kmPerAu};
+    readCubicElements(movedOn, 5, earlier);
+    readCubicElements(movedOn, 1, later);
+    const PlanetPosition retaken = readCubicElements(movedOn, 6, later);
+
+    for (const PlanetPosition& p : {shared, retaken}) {
+        EXPECT_EQ(p.longitude, expected.longitude);
+        EXPECT_EQ(p.latitude, expected.latitude);
+    }
+}
+
 // Geocentric longitudes against an independent ephemeris (apparent, equinox
 // of date). The element theory is good to a few hundredths of a degree for
 // Mercury to Neptune and about a tenth for Pluto.

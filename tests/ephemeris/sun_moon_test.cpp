@@ -154,6 +154,12 @@ TEST(SunMoonSeries, AgreeWithAnIndependentEphemeris) {
     }
 }
 
+TEST(SunMoonSeries, MoonLongitudeAloneIsTheFullPositionsLongitude) {
+    for (double t : {-0.15, 0.0, 0.9071, 1.99}) {
+        EXPECT_EQ(moonLongitude(t), moonPosition(t).longitude) << t;
+    }
+}
+
 TEST(SunMoonSeries, MoonLongitudeIsLeftUnreducedAndTheNodeReduced) {
     bool sawBelowZero = false, sawAboveTurn = false;
     for (int step = 0; step < 20000; ++step) {
