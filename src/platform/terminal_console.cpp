@@ -38,16 +38,28 @@ constexpr int keyWaitMilliseconds = 100;
 // PC colour number (0..7) to the ANSI colour number.
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void onStopSignal(int signalNumber) { stopSignal = signalNumber; }
-
-void onCrash(int signalNumber) {
+// Puts the terminal's modes back; safe inside a signal handler.
+void restoreTerminalModes() {
     static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
     if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
     ssize_t ignored = ::write(STDOUT_FILENO, reset, sizeof reset - 1);
     (void)ignored;
+}
+
+void endBySignal(int signalNumber) {
+    restoreTerminalModes();
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
 }
+
+// The first stop signal is answered at the next key read; a second one, when
+// the program has not stopped by then, ends it at once.
+void onStopSignal(int signalNumber) {
+    if (stopSignal != 0) endBySignal(signalNumber);
+    stopSignal = signalNumber;
+}
+
+void onCrash(int signalNumber) { endBySignal(signalNumber); }
 
 std::string encodeUtf8(wint_t code) {
     std::string text;
