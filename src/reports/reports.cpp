@@ -12,6 +12,4 @@ std::string houseSystemName(const std::string& houseSystemCode) {
 
 void setReportColour(ReportChannel& channel, int foreground) { channel.console().setColor(foreground, 0); }
 
-bool reportAvailable(int menuChoice) { return menuChoice >= 2 && menuChoice <= 4; }
-
 }  // namespace vimora

@@ -10,7 +10,4 @@ void printNatalReport(ChartState& state, ReportChannel& channel);
 void printAspectTable(ChartState& state, ReportChannel& channel);
 void printVimoraReport(ChartState& state, ReportChannel& channel);
 
-// False while a report is not built yet.
-bool reportAvailable(int menuChoice);
-
 }  // namespace vimora

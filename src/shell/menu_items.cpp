@@ -73,10 +73,6 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
 }
 
 void printVimoraToPrinter(ChartState& state, ReportChannel& channel) {
-    if (!reportAvailable(4)) {
-        showMessage(channel.console(), "This item is not available yet.");
-        return;
-    }
     state.outputMode = "P";
     channel.open(state);
     printVimoraReport(state, channel);

@@ -53,14 +53,6 @@ void showPorphyryNote(Console& console) {
     console.setColor(colour);
 }
 
-void showNotBuiltNotice(Console& console) {
-    console.setScreenMode(0);
-    console.clearScreen();
-    console.printAt(12, 20, 14, "This display is not available yet.");
-    console.printAt(23, 28, 10, "Press any key to continue");
-    waitForKey(console);
-}
-
 }  // namespace
 
 void showTitleScreen(Console& console) {
@@ -145,10 +137,6 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
         switch (menuChoice) {
         case 1:
         case 6:
-            if (!wheelsAvailable()) {
-                showNotBuiltNotice(console);
-                break;
-            }
             restoreChartSnapshot(state);
             if (menuChoice == 1) showEgaWheel(state, console);
             else showVgaWheel(state, console);
@@ -156,10 +144,6 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
         case 2:
         case 3:
         case 4:
-            if (!reportAvailable(menuChoice)) {
-                showNotBuiltNotice(console);
-                break;
-            }
             openReportChannel(state, channel);
             if (menuChoice == 2) printNatalReport(state, channel);
             else if (menuChoice == 3) printAspectTable(state, channel);

@@ -76,7 +76,6 @@ void showVgaWheel(ChartState& state, Console& console) {
     finishShowing(console);
 }
 
-bool wheelsAvailable() { return true; }
 
 std::string writeWheelPicture(ChartState& state, int screenMode, const std::string& pngPath) {
     if (screenMode != egaMode && screenMode != vgaMode)

@@ -18,8 +18,6 @@ void showEgaWheel(ChartState& state, Console& console);
 // letters when needed.
 void showVgaWheel(ChartState& state, Console& console);
 
-bool wheelsAvailable();
-
 // Draws the wheel of screen mode 9 or 12 for the chart as it stands (the
 // snapshot already restored) with state.personName as its name, cut to the
 // wheel's length, and writes it as a PNG picture; no questions, no keys. The
