@@ -136,21 +136,25 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
         const int menuChoice = showMainMenu(console, channel);
         switch (menuChoice) {
         case 1:
+            restoreChartSnapshot(state);
+            showEgaWheel(state, console);
+            break;
         case 6:
             restoreChartSnapshot(state);
-            if (menuChoice == 1) showEgaWheel(state, console);
-            else showVgaWheel(state, console);
+            showVgaWheel(state, console);
             break;
         case 2:
+            openReportChannel(state, channel);
+            printNatalReport(state, channel);
+            break;
         case 3:
+            openReportChannel(state, channel);
+            printAspectTable(state, channel);
+            break;
         case 4:
             openReportChannel(state, channel);
-            if (menuChoice == 2) printNatalReport(state, channel);
-            else if (menuChoice == 3) printAspectTable(state, channel);
-            else {
-                console.clearScreen();
-                printVimoraReport(state, channel);
-            }
+            console.clearScreen();
+            printVimoraReport(state, channel);
             break;
         case 5: writeReportsToDisk(state, channel); break;
         case 0: printVimoraToPrinter(state, channel); break;
