@@ -20,12 +20,6 @@ constexpr double julianDate1900 = 2415020;         // epoch of T1900
 constexpr double julianDate2000 = 2451545;         // epoch of T2000
 constexpr double plutoRate = double(1.33f);        // degrees per 36525 days
 constexpr double plutoZeroPoint = 3236266.4944251776;
-constexpr int northNode = 11;
-constexpr int southNode = 12;
-constexpr int partOfFortune = 13;
-constexpr int ascendantSlot = 14;
-constexpr int midheavenSlot = 15;
-constexpr int moonSlot = 10;
 constexpr int outerBodies[] = {1, 5, 6, 7, 8, 9};  // cubic set, Earth first
 
 double declination(const ChartState& state, int body, const ObliquityTerms& obliquity) {
@@ -33,10 +27,10 @@ double declination(const ChartState& state, int body, const ObliquityTerms& obli
 }
 
 void fillPointsOfTheChart(ChartState& state, double meanNode) {
-    state.bodyLongitude[northNode] = reduceLongitude(meanNode);
-    state.bodyLongitude[southNode] = reduceLongitude(meanNode + 180);
-    state.bodyLongitude[partOfFortune] = reduceLongitude(
-        state.bodyLongitude[ascendantSlot] + state.bodyLongitude[moonSlot] - state.bodyLongitude[1]);
+    state.bodyLongitude[body::northNode] = reduceLongitude(meanNode);
+    state.bodyLongitude[body::southNode] = reduceLongitude(meanNode + 180);
+    state.bodyLongitude[body::partOfFortune] = reduceLongitude(
+        state.bodyLongitude[body::ascendant] + state.bodyLongitude[body::moon] - state.bodyLongitude[1]);
 }
 
 }  // namespace
@@ -77,12 +71,12 @@ void computeEphemeris(ChartState& state) {
     state.bodyLatitude[1] = 0;
 
     const MoonPosition moon = moonPosition(t1900);
-    state.bodyLongitude[moonSlot] = reduceLongitude(moon.longitude);
-    state.bodyLatitude[moonSlot] = moon.latitude;
-    state.bodyDeclination[moonSlot] = declination(state, moonSlot, obliquity);
+    state.bodyLongitude[body::moon] = reduceLongitude(moon.longitude);
+    state.bodyLatitude[body::moon] = moon.latitude;
+    state.bodyDeclination[body::moon] = declination(state, body::moon, obliquity);
 
-    state.bodyLongitude[ascendantSlot] = state.houseCusp[4];
-    state.bodyLongitude[midheavenSlot] = state.houseCusp[1];
+    state.bodyLongitude[body::ascendant] = state.houseCusp[4];
+    state.bodyLongitude[body::midheaven] = state.houseCusp[1];
 
     ElementPass inner{state.kmPerAu, {}};
     for (int body = 1; body <= 4; ++body) {
@@ -95,7 +89,7 @@ void computeEphemeris(ChartState& state) {
     }
 
     state.nextDayLongitude[1] = reduceLongitude(sunLongitude(nextT1900));
-    state.nextDayLongitude[moonSlot] = reduceLongitude(moonLongitude(nextT1900));
+    state.nextDayLongitude[body::moon] = reduceLongitude(moonLongitude(nextT1900));
 
     ElementPass innerNextDay{state.kmPerAu, {}};
     for (int body = 1; body <= 4; ++body) {

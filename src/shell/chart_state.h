@@ -19,6 +19,25 @@ using Indexed = std::array<T, Bound + 1>;
 
 inline constexpr int namesCapacityBound = 15;
 
+// BodyIndex: the slots of the per-body arrays.
+namespace body {
+inline constexpr int sun = 1;
+inline constexpr int mercury = 2;
+inline constexpr int venus = 3;
+inline constexpr int mars = 4;
+inline constexpr int jupiter = 5;
+inline constexpr int saturn = 6;
+inline constexpr int uranus = 7;
+inline constexpr int neptune = 8;
+inline constexpr int pluto = 9;
+inline constexpr int moon = 10;
+inline constexpr int northNode = 11;
+inline constexpr int southNode = 12;
+inline constexpr int partOfFortune = 13;
+inline constexpr int ascendant = 14;
+inline constexpr int midheaven = 15;
+}  // namespace body
+
 struct ChartState {
     // Fixed tables (filled by initChartState).
     std::string bodyNames;      // 15 fields of 10 characters, by BodyIndex

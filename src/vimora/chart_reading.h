@@ -7,22 +7,6 @@
 
 namespace vimora {
 
-// Body indices the scoring steps name.
-namespace body {
-inline constexpr int sun = 1;
-inline constexpr int mercury = 2;
-inline constexpr int venus = 3;
-inline constexpr int mars = 4;
-inline constexpr int jupiter = 5;
-inline constexpr int saturn = 6;
-inline constexpr int uranus = 7;
-inline constexpr int neptune = 8;
-inline constexpr int pluto = 9;
-inline constexpr int moon = 10;
-inline constexpr int ascendant = 14;
-inline constexpr int midheaven = 15;
-}  // namespace body
-
 // The North Node, the South Node and the Part of Fortune (11 to 13) take no
 // part in any Vimora score.
 bool leftOutOfScoring(int bodyIndex);

@@ -11,14 +11,10 @@ namespace vimora {
 
 namespace {
 
-// Orbs of the wheels' aspect lists: the settings that hold them, and the
-// bodies whose pairs take the wider one.
+// Orbs of the wheels' aspect lists: the settings that hold them (the wider
+// one for pairs with the Sun or the Moon).
 constexpr int lightsOrbSetting = 13;
 constexpr int otherOrbSetting = 14;
-constexpr int sunBody = 1;
-constexpr int moonBody = 10;
-constexpr int northNodeBody = 11;
-constexpr int southNodeBody = 12;
 
 // Aspect kinds and their angles in degrees.
 constexpr int noAspect = 1;
@@ -86,9 +82,9 @@ void drawMarkGlyph(ChartState& state, Console& console, int slot) {
 }
 
 int findWheelAspect(const ChartState& state, int a, int b, double s) {
-    const bool light = a == sunBody || b == sunBody || a == moonBody || b == moonBody;
+    const bool light = a == body::sun || b == body::sun || a == body::moon || b == body::moon;
     const double orb = state.chartSettings[light ? lightsOrbSetting : otherOrbSetting];
-    const bool node = a == northNodeBody || b == northNodeBody || a == southNodeBody || b == southNodeBody;
+    const bool node = a == body::northNode || b == body::northNode || a == body::southNode || b == body::southNode;
     if (!node) {
         for (const BandAspect& band : bandAspects)
             if (s >= band.angle - orb && s <= band.angle + orb) return band.kind;
