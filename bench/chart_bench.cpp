@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/program.h"
 #include "astro/houses.h"
 #include "astro/time_angles.h"
+#include "core/chart_state.h"
+#include "core/headless_console.h"
 #include "ephemeris/ephemeris.h"
-#include "platform/memory_console.h"
-#include "shell/chart_state.h"
-#include "shell/program.h"
-#include "vimora/settings.h"
+#include "scoring/settings.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::unique_ptr<ChartState> makeChart(int k) {
 void BM_ChartComputation(benchmark::State& bench) {
     std::vector<std::unique_ptr<ChartState>> charts;
     for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k));
-    vimora::MemoryConsole console;
+    vimora::HeadlessConsole console;
     std::size_t next = 0;
     for (auto _ : bench) {
         ChartState& chart = *charts[next];

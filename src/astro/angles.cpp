@@ -56,13 +56,4 @@ ZodiacPosition splitLongitude(double longitude) {
     return p;
 }
 
-void printPosition(const ChartState& state, ReportChannel& channel, double longitude) {
-    const ZodiacPosition p = splitLongitude(longitude);
-    channel.printUsing("##", p.degreeInSign, false);
-    channel.printText(" ", false);
-    channel.printText(tableField(state.signCodes, static_cast<int>(p.signNumber), 3), false);
-    channel.printText(" ", false);
-    channel.printUsing("##", p.minuteOfDegree, false);
-}
-
 }  // namespace vimora

@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-#include "shell/chart_state.h"
-#include "shell/report_channel.h"
+#include "core/chart_state.h"
 
 namespace vimora {
 
@@ -85,10 +84,5 @@ struct ZodiacPosition {
 // Splits a longitude in [0, 360) degrees. A minute count that rounds to 60 is
 // held at 59: the degree and the sign never advance.
 ZodiacPosition splitLongitude(double longitude);
-
-// Writes a position as nine characters on the current line of the report
-// channel, without ending it: degree "##", blank, sign code, blank, minute
-// "##" (for example "14 LEO 32").
-void printPosition(const ChartState& state, ReportChannel& channel, double longitude);
 
 }  // namespace vimora

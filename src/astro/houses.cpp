@@ -6,7 +6,7 @@
 
 #include "astro/angles.h"
 #include "astro/spherical.h"
-#include "shell/number_format.h"
+#include "core/number_format.h"
 
 namespace vimora {
 

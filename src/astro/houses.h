@@ -2,7 +2,7 @@
 // Ascendant and Midheaven.
 #pragma once
 
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 
 namespace vimora {
 

@@ -2,7 +2,7 @@
 // and Ascendant of the birth moment.
 #pragma once
 
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 
 namespace vimora {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <utility>
 
+#include "core/number_format.h"
+#include "core/utf8.h"
 #include "entry/form_fields.h"
 #include "entry/form_screen.h"
 #include "entry/names_file.h"
 #include "entry/names_list.h"
-#include "platform/utf8.h"
-#include "shell/number_format.h"
 
 namespace vimora {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "astro/angles.h"
-#include "platform/utf8.h"
-#include "shell/number_format.h"
+#include "core/number_format.h"
+#include "core/utf8.h"
 
 namespace vimora {
 

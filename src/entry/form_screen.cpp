@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/text_screen.h"
-#include "platform/utf8.h"
+#include "core/text_screen.h"
+#include "core/utf8.h"
 
 namespace vimora {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/console.h"
+#include "core/console.h"
 
 namespace vimora {
 

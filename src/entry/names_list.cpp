@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/utf8.h"
-#include "shell/number_format.h"
+#include "core/number_format.h"
+#include "core/utf8.h"
 
 namespace vimora {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/chart_state.h"
+#include "core/console.h"
 #include "entry/names_file.h"
-#include "shell/chart_state.h"
-#include "shell/console.h"
 
 namespace vimora {
 

@@ -2,8 +2,8 @@
 // moment and one day later.
 #pragma once
 
+#include "core/chart_state.h"
 #include "ephemeris/orbits.h"
-#include "shell/chart_state.h"
 
 namespace vimora {
 

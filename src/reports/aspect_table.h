@@ -1,7 +1,7 @@
 // The aspect test of the aspect table.
 #pragma once
 
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 
 namespace vimora {
 

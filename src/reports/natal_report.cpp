@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "platform/utf8.h"
+#include "core/utf8.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/chart_state.h"
-#include "shell/report_channel.h"
+#include "core/chart_state.h"
+#include "core/report_channel.h"
 
 namespace vimora {
 
@@ -18,5 +18,10 @@ std::string houseSystemName(const std::string& houseSystemCode);
 
 // Sets the foreground colour (background 0) of what follows on the screen.
 void setReportColour(ReportChannel& channel, int foreground);
+
+// Writes a position as nine characters on the current line of the report
+// channel, without ending it: degree "##", blank, sign code, blank, minute
+// "##" (for example "14 LEO 32").
+void printPosition(const ChartState& state, ReportChannel& channel, double longitude);
 
 }  // namespace vimora

@@ -1,8 +1,8 @@
 // The three text reports, written to the report channel.
 #pragma once
 
-#include "shell/chart_state.h"
-#include "shell/report_channel.h"
+#include "core/chart_state.h"
+#include "core/report_channel.h"
 
 namespace vimora {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
 #include "reports/ranking.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
-#include "shell/number_format.h"
 
 namespace vimora {
 

@@ -2,8 +2,8 @@
 // buffers of the chart state, and drawing one by exclusive-or.
 #pragma once
 
-#include "shell/chart_state.h"
-#include "shell/console.h"
+#include "core/chart_state.h"
+#include "core/console.h"
 
 namespace vimora {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 
 namespace vimora {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "platform/utf8.h"
-#include "shell/number_format.h"
+#include "core/number_format.h"
+#include "core/utf8.h"
 #include "wheel/glyphs.h"
 
 namespace vimora {

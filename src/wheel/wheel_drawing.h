@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/chart_state.h"
-#include "shell/console.h"
+#include "core/chart_state.h"
+#include "core/console.h"
 
 namespace vimora {
 

@@ -3,8 +3,8 @@
 // the glyphs and set the wheel's name.
 #pragma once
 
-#include "shell/chart_state.h"
-#include "shell/console.h"
+#include "core/chart_state.h"
+#include "core/console.h"
 
 namespace vimora {
 

@@ -1,10 +1,6 @@
 #include "wheel/wheels.h"
 
-#include "platform/memory_console.h"
-#include "platform/picture_file.h"
-#include "platform/png_writer.h"
-#include "platform/psf_font.h"
-#include "platform/utf8.h"
+#include "core/utf8.h"
 #include "wheel/glyphs.h"
 #include "wheel/wheel_drawing.h"
 #include "wheel/wheel_pictures.h"
@@ -19,11 +15,6 @@ constexpr int vgaTextRows = 60;
 constexpr int egaNameLetters = 12;
 constexpr int vgaNameLetters = 26;
 
-void prepareFonts(Console& console) {
-    const std::string problem = installConsoleFonts(console.graphics());
-    if (!problem.empty()) console.reportProblem(problem);
-}
-
 void finishShowing(Console& console) {
     console.showPicture();
     console.setScreenMode(0);
@@ -36,7 +27,7 @@ void showEgaWheel(ChartState& state, Console& console) {
     WheelState& wheel = state.wheel;
     console.clearScreen();
     rewindGlyphData(state);
-    prepareFonts(console);
+    console.prepareFonts();
     console.setScreenMode(egaMode);
     console.clearScreen();
     if (!wheel.egaWheelShown && !wheel.vgaWheelShown) {
@@ -57,7 +48,7 @@ void showVgaWheel(ChartState& state, Console& console) {
     WheelState& wheel = state.wheel;
     console.clearScreen();
     rewindGlyphData(state);
-    prepareFonts(console);
+    console.prepareFonts();
     console.setScreenMode(vgaMode);
     console.setTextRows(vgaTextRows);
     console.clearScreen();
@@ -76,13 +67,10 @@ void showVgaWheel(ChartState& state, Console& console) {
     finishShowing(console);
 }
 
-
-std::string writeWheelPicture(ChartState& state, int screenMode, const std::string& pngPath) {
-    if (screenMode != egaMode && screenMode != vgaMode)
-        return "A chartwheel is drawn in screen mode 9 or 12, not " + std::to_string(screenMode) + ".";
+bool drawWheelPicture(const ChartState& state, int screenMode, Console& console) {
+    if (screenMode != egaMode && screenMode != vgaMode) return false;
     ChartState drawn = state;
-    MemoryConsole console;
-    prepareFonts(console);
+    console.prepareFonts();
     console.setScreenMode(screenMode);
     if (screenMode == vgaMode) console.setTextRows(vgaTextRows);
     rewindGlyphData(drawn);
@@ -92,8 +80,7 @@ std::string writeWheelPicture(ChartState& state, int screenMode, const std::stri
     drawn.wheel.wheelName = letterSlice(state.personName, 0, screenMode == egaMode ? egaNameLetters : vgaNameLetters);
     if (screenMode == egaMode) drawEgaWheel(drawn, console);
     else drawVgaWheel(drawn, console);
-    const PictureFrame frame = pictureFrameFor(console.graphics());
-    return writeScreenPng(console.graphics(), pngPath, frame.pictureWidth, frame.pictureHeight);
+    return true;
 }
 
 }  // namespace vimora

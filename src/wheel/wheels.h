@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/chart_state.h"
-#include "shell/console.h"
+#include "core/chart_state.h"
+#include "core/console.h"
 
 namespace vimora {
 
@@ -19,10 +19,10 @@ void showEgaWheel(ChartState& state, Console& console);
 void showVgaWheel(ChartState& state, Console& console);
 
 // Draws the wheel of screen mode 9 or 12 for the chart as it stands (the
-// snapshot already restored) with state.personName as its name, cut to the
-// wheel's length, and writes it as a PNG picture; no questions, no keys. The
-// chart state is left as it was. Returns an empty text, or one line saying
-// what failed.
-std::string writeWheelPicture(ChartState& state, int screenMode, const std::string& pngPath);
+// snapshot already restored) on the console's graphics screen, with
+// state.personName as its name, cut to the wheel's length; no questions, no
+// keys. The chart state is left as it was. Returns false, drawing nothing,
+// for any other screen mode.
+bool drawWheelPicture(const ChartState& state, int screenMode, Console& console);
 
 }  // namespace vimora

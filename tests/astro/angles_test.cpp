@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
-
-#include "platform/memory_console.h"
 
 namespace vimora {
 namespace {
@@ -98,19 +95,6 @@ TEST(SplitLongitude, NeverAdvancesPastTheDegree) {
         EXPECT_EQ(p.minuteOfDegree, c.minute) << c.longitude;
         EXPECT_EQ(p.wholeDegrees, c.whole) << c.longitude;
     }
-}
-
-TEST(PrintPosition, WritesNineCharactersWithoutEndingTheLine) {
-    ChartState state;
-    initChartState(state);
-    std::ostringstream out;
-    MemoryConsole console;
-    ReportChannel channel(console);
-    channel.openStream(out, "\n");
-    printPosition(state, channel, 5.05);
-    printPosition(state, channel, 134 + 32.0 / 60);
-    EXPECT_EQ(out.str(), " 5 ARI  314 LEO 32");
-    EXPECT_EQ(channel.column(), 19);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 #include "support/typical_road.h"
 
 namespace vimora::testing {

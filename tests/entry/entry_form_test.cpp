@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/headless_console.h"
+#include "core/number_format.h"
 #include "entry/names_file.h"
-#include "platform/memory_console.h"
-#include "shell/number_format.h"
 #include "temp_dir.h"
 
 namespace vimora {
@@ -27,7 +27,7 @@ struct FormFixture : ::testing::Test {
     TempDir dir;
     std::string names = dir.file("NAMES.FIL");
     ChartState state;
-    MemoryConsole console;
+    HeadlessConsole console;
 };
 
 TEST_F(FormFixture, TypicalRoadFillsTheBirthData) {
@@ -108,7 +108,7 @@ TEST_F(FormFixture, EachFieldIsAskedAgainUntilItsRuleHolds) {
     for (const Case& c : cases) {
         ChartState fresh;
         initChartState(fresh);
-        MemoryConsole keys;
+        HeadlessConsole keys;
         for (std::size_t f = 0; f < road.size(); ++f) {
             if (f == c.field)
                 for (const std::string& refused : c.refused) keys.type(refused);
@@ -145,7 +145,7 @@ TEST_F(FormFixture, ChangeMenuKeys) {
     for (const Case& c : cases) {
         ChartState fresh;
         initChartState(fresh);
-        MemoryConsole keys;
+        HeadlessConsole keys;
         for (const std::string& answer : road) keys.type(answer);
         keys.press(c.keys);
         ASSERT_NO_THROW(runEntryForm(fresh, keys, names));
@@ -243,7 +243,7 @@ TEST_F(FormFixture, NamesFileTroubleStartsTheFormAgain) {
         if (c.content) own.write("NAMES.FIL", *c.content);
         ChartState fresh;
         initChartState(fresh);
-        MemoryConsole keys;
+        HeadlessConsole keys;
         keys.press(c.keys);
         for (const std::string& answer : road) keys.type(answer);
         keys.press(keys::enter);
@@ -264,7 +264,7 @@ TEST_F(FormFixture, SavedRecordReadsBackIntoTheSameForm) {
 
     ChartState back;
     initChartState(back);
-    MemoryConsole keys;
+    HeadlessConsole keys;
     keys.type("");
     keys.type("1");
     keys.press(keys::enter);
@@ -294,7 +294,7 @@ TEST_F(FormFixture, FailedSaveShowsTheErrorScreenAndKeepsTheFile) {
     console.press(keys::enter);
     ChartState again;
     initChartState(again);
-    MemoryConsole keys;
+    HeadlessConsole keys;
     for (const std::string& answer : road) keys.type(answer);
     keys.press({"5", "x", keys::enter});
     ASSERT_NO_THROW(runEntryForm(again, keys, names));

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "shell/chart_state.h"
-#include "shell/number_format.h"
+#include "core/chart_state.h"
+#include "core/number_format.h"
 
 namespace vimora {
 namespace {

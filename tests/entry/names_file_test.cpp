@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/utf8.h"
+#include "core/utf8.h"
 #include "temp_dir.h"
 
 namespace vimora {

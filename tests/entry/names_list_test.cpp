@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_console.h"
+#include "core/headless_console.h"
 #include "temp_dir.h"
 
 namespace vimora {
@@ -26,7 +26,7 @@ struct ListFixture : ::testing::Test {
     }
     TempDir dir;
     ChartState state;
-    MemoryConsole console;
+    HeadlessConsole console;
 };
 
 TEST_F(ListFixture, ListsTheFirstFifteenRecords) {
@@ -63,7 +63,7 @@ TEST_F(ListFixture, SelectionIsRoundedAndOutOfRangeRedrawsTheList) {
     };
     for (const Case& c : cases) {
         ListFixture::SetUp();
-        MemoryConsole fresh;
+        HeadlessConsole fresh;
         for (const std::string& answer : c.answers) fresh.type(answer);
         showNamesList(state, fresh, dir.write("NAMES.FIL", records(3)));
         EXPECT_EQ(state.nameField[0], c.chosen) << c.answers.front();

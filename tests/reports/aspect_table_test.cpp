@@ -82,7 +82,7 @@ TEST_F(AspectTableTest, ScreenGridShowsAspectsLeftAndParallelsRightOfTheDiagonal
 }
 
 TEST_F(AspectTableTest, DiskGetsSeventeenLinesOfEightyColumnsWithoutClearingOrWaiting) {
-    MemoryConsole console;
+    HeadlessConsole console;
     console.printAt(20, 1, 7, "left over from the menu");
     const std::vector<std::string> lines = diskLines(reportOnDisk(state, console, printAspectTable));
     ASSERT_EQ(lines.size(), 17u);

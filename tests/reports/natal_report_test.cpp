@@ -86,7 +86,7 @@ const std::vector<std::string> expectedReport = {
 };
 
 TEST_F(NatalReportTest, DiskTextIsTheSavedChartWithCarriageReturnLineFeedAndClosingEmptyLines) {
-    MemoryConsole console;
+    HeadlessConsole console;
     const std::string text = reportOnDisk(state, console, printNatalReport);
     std::vector<std::string> expected = expectedReport;
     expected.push_back(std::string(49, ' ') + " Decl.");
@@ -120,7 +120,7 @@ TEST_F(NatalReportTest, ScreenShowsRowsOneToTwentyThreeInTheirColoursAndWaitsFor
 }
 
 TEST_F(NatalReportTest, ScreenReportWaitsForAKeyBeforeReturning) {
-    MemoryConsole console;
+    HeadlessConsole console;
     ReportChannel channel(console);
     openReportChannel(state, channel);
     EXPECT_THROW(printNatalReport(state, channel), InputClosed);
@@ -133,7 +133,7 @@ TEST_F(NatalReportTest, GreenwichTimeEndsAtColumnSeventyNineWhateverTheNoteLengt
     };
     for (const Case c : {Case{"PM-PREV DAY", 58}, Case{"AM-NEXT DAY", 58}, Case{"AM", 67}}) {
         state.gmtDayNote = c.note;
-        MemoryConsole console;
+        HeadlessConsole console;
         const std::string first = diskLines(reportOnDisk(state, console, printNatalReport))[0];
         EXPECT_EQ(first.find("GMT ="), std::size_t(c.gmtColumn - 1)) << c.note;
         EXPECT_EQ(first.size(), 79u) << c.note;
@@ -145,28 +145,28 @@ TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeOverflows) {
     state.savedLatitudeDirection = "SOUTH";
     state.longitudeValue = -151.13f;
     state.savedLongitudeDirection = "EAST";
-    MemoryConsole console;
+    HeadlessConsole console;
     const std::string second = diskLines(reportOnDisk(state, console, printNatalReport))[1];
     EXPECT_EQ(second.substr(34), "-33.52 SOUTH                      %-151.13 EAST");
 }
 
 TEST_F(NatalReportTest, HouseHeadingNamesTheSystemTheCuspsCameFrom) {
     state.houseSystemCode = "O";
-    MemoryConsole console;
+    HeadlessConsole console;
     EXPECT_EQ(diskLines(reportOnDisk(state, console, printNatalReport))[3], "HOUSE CUSPS - Porphyry");
 }
 
 TEST_F(NatalReportTest, DiskAndPrinterShowOnlyABlinkingNoticeAndDoNotWait) {
     state.diskFileName = "natal.txt";
-    MemoryConsole console;
+    HeadlessConsole console;
     reportOnDisk(state, console, printNatalReport);
     EXPECT_EQ(console.rowText(5), std::string(20, ' ') + "I am printing to disk file 'NATAL.TXT'");
     EXPECT_EQ(console.colourAt(5, 21), 26);
     EXPECT_EQ(console.text().find("SUN"), std::string::npos);
 
     state.outputMode = "P";
-    MemoryConsole printerConsole;
-    ReportChannel channel(printerConsole, {"true"});
+    HeadlessConsole printerConsole;
+    ReportChannel channel(printerConsole, [](const std::string&) { return std::string(); });
     channel.open(state);
     printNatalReport(state, channel);
     EXPECT_EQ(printerConsole.rowText(5), std::string(25, ' ') + "I am printing to your printer");

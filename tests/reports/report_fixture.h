@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_console.h"
-#include "shell/chart_state.h"
-#include "shell/report_channel.h"
-#include "vimora/settings.h"
+#include "core/chart_state.h"
+#include "core/headless_console.h"
+#include "core/report_channel.h"
+#include "scoring/settings.h"
 
 namespace vimora::testing {
 
@@ -19,15 +19,15 @@ struct WaitScreen {
     int rows;
 };
 
-class RecordingConsole : public MemoryConsole {
+class RecordingConsole : public HeadlessConsole {
 public:
-    explicit RecordingConsole(int keys = 20) : MemoryConsole(std::vector<std::string>(std::size_t(keys), "x")) {}
+    explicit RecordingConsole(int keys = 20) : HeadlessConsole(std::vector<std::string>(std::size_t(keys), "x")) {}
     std::vector<WaitScreen> waits;
 
 protected:
     std::optional<std::string> fetchKey(bool wait) override {
         waits.push_back({text(), textRows()});
-        return MemoryConsole::fetchKey(wait);
+        return HeadlessConsole::fetchKey(wait);
     }
 };
 
@@ -38,7 +38,7 @@ inline void initReportState(ChartState& state) {
 
 // Writes a report with destination "D" to a text with CR LF line ends.
 template <typename Report>
-std::string reportOnDisk(ChartState& state, MemoryConsole& console, Report report) {
+std::string reportOnDisk(ChartState& state, HeadlessConsole& console, Report report) {
     state.outputMode = "D";
     std::ostringstream out;
     ReportChannel channel(console);

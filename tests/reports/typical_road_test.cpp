@@ -3,9 +3,9 @@
 // each report as written to disk.
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "reports/report_fixture.h"
 #include "reports/reports.h"
-#include "shell/program.h"
 #include "support/typical_road.h"
 
 namespace vimora {
@@ -23,7 +23,7 @@ protected:
         runChartComputation(state, console);
     }
     ChartState state;
-    MemoryConsole console;
+    HeadlessConsole console;
 };
 
 TEST_F(TypicalRoadTest, NatalReportShowsTheComputedChart) {

@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(VimoraReportTest, DiskTextHasEveryTableAndOnePageBreakAfterTheSigns) {
-    MemoryConsole console;
+    HeadlessConsole console;
     const std::string text = reportOnDisk(state, console, printVimoraReport);
     EXPECT_EQ(text, readFile(VIMORA_TEST_DATA "/reports/vimora_report_disk.txt"));
     const std::vector<std::string> lines = diskLines(text);
@@ -103,7 +103,7 @@ TEST_F(VimoraReportTest, DiskTextHasEveryTableAndOnePageBreakAfterTheSigns) {
 }
 
 TEST_F(VimoraReportTest, PlanetsFirstTableHasTheTwelveStrongestAndTheSecondNoNodesOrFortune) {
-    MemoryConsole console;
+    HeadlessConsole console;
     const std::vector<std::string> lines = diskLines(reportOnDisk(state, console, printVimoraReport));
     EXPECT_EQ(lines[planetsLine + 4].substr(0, 10), "SOUTH NODE");
     EXPECT_EQ(lines[planetsLine + 12].substr(0, 10), "MARS      ");
@@ -114,7 +114,7 @@ TEST_F(VimoraReportTest, PlanetsFirstTableHasTheTwelveStrongestAndTheSecondNoNod
 }
 
 TEST_F(VimoraReportTest, PrinterStartsWithTheNameAndHasNoSummary) {
-    MemoryConsole console;
+    HeadlessConsole console;
     state.outputMode = "P";
     std::ostringstream out;
     ReportChannel channel(console);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "astro/angles.h"
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
 
 namespace vimora::testing {
 

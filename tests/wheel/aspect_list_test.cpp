@@ -1,7 +1,7 @@
 // The wheels' aspect kinds and the aspect list at the screen edges.
 #include <gtest/gtest.h>
 
-#include "platform/memory_console.h"
+#include "core/headless_console.h"
 #include "wheel/glyphs.h"
 #include "wheel/wheel_drawing.h"
 #include "wheel/wheel_fixture.h"

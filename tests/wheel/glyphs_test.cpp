@@ -1,8 +1,8 @@
 // The glyph store: the records as loaded, and drawing by exclusive-or.
 #include <gtest/gtest.h>
 
-#include "platform/memory_console.h"
-#include "vimora/settings.h"
+#include "core/headless_console.h"
+#include "scoring/settings.h"
 #include "wheel/glyph_data.h"
 #include "wheel/glyphs.h"
 
@@ -26,7 +26,7 @@ protected:
                 image[std::size_t(5 + 4 * r)]};
     }
     ChartState state;
-    MemoryConsole console;
+    HeadlessConsole console;
 };
 
 TEST_F(GlyphsTest, RecordsHoldTheirPlaneWords) {
@@ -45,7 +45,7 @@ TEST_F(GlyphsTest, RecordsHoldTheirPlaneWords) {
 TEST_F(GlyphsTest, LoadingSaysSoAndReadsTheDataInOrder) {
     ChartState fresh;
     initChartState(fresh);
-    MemoryConsole screen;
+    HeadlessConsole screen;
     screen.setScreenMode(9);
     screen.locate(11, 21);
     rewindGlyphData(fresh);

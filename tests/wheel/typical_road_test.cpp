@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/wheel_picture_file.h"
 #include "wheel/placement.h"
 #include "wheel/wheel_fixture.h"
 #include "wheel/wheels.h"

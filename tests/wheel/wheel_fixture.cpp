@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "shell/program.h"
+#include "app/program.h"
+#include "scoring/settings.h"
 #include "support/typical_road.h"
-#include "vimora/settings.h"
 
 namespace vimora::testing {
 
 void computeTypicalRoad(ChartState& state, const std::string& name) {
-    MemoryConsole console;
+    HeadlessConsole console;
     initChartState(state);
     loadDefaultSettings(state);
     state.personName = name;

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_console.h"
-#include "shell/chart_state.h"
+#include "core/chart_state.h"
+#include "core/headless_console.h"
+#include "devices/psf_font.h"
 
 namespace vimora::testing {
 
 // Keeps the graphics screen and the text grid of every picture shown.
-class PictureConsole : public MemoryConsole {
+class PictureConsole : public HeadlessConsole {
 public:
-    using MemoryConsole::MemoryConsole;
+    explicit PictureConsole(std::vector<std::string> script = {}) : HeadlessConsole(std::move(script)) {
+        setFontInstaller(installConsoleFonts);
+    }
     struct Shown {
         GraphicsScreen screen;
         std::string text;
@@ -23,7 +26,7 @@ public:
 
     std::string showPicture() override {
         shown.push_back({graphics(), text(), screenMode()});
-        return MemoryConsole::showPicture();
+        return HeadlessConsole::showPicture();
     }
 };
 

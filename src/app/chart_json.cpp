@@ -1,0 +1,132 @@
+#include "app/chart_json.h"
+
+namespace vimora {
+
+void to_json(nlohmann::ordered_json& json, const WheelPoint& point) {
+    json = nlohmann::ordered_json{{"x", point.x}, {"y", point.y}};
+}
+
+void to_json(nlohmann::ordered_json& json, const PlacementEntry& entry) {
+    json = nlohmann::ordered_json{{"longitude", entry.longitude}, {"body", entry.body}, {"house", entry.house}};
+}
+
+namespace {
+
+#define VIMORA_MEMBER(name) json[#name] = state.name
+
+nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
+    nlohmann::ordered_json json;
+    VIMORA_MEMBER(glyphStore);
+    VIMORA_MEMBER(glyphReader);
+    VIMORA_MEMBER(wheelName);
+    VIMORA_MEMBER(egaWheelShown);
+    VIMORA_MEMBER(vgaWheelShown);
+    VIMORA_MEMBER(point);
+    VIMORA_MEMBER(wheelCusp);
+    VIMORA_MEMBER(wheelHouseWidth);
+    VIMORA_MEMBER(slotPosition);
+    VIMORA_MEMBER(placement);
+    VIMORA_MEMBER(houseCount);
+    VIMORA_MEMBER(slotTaken);
+    return json;
+}
+
+}  // namespace
+
+nlohmann::ordered_json chartStateToJson(const ChartState& state) {
+    nlohmann::ordered_json json;
+    VIMORA_MEMBER(bodyNames);
+    VIMORA_MEMBER(signCodes);
+    VIMORA_MEMBER(houseLabels);
+    VIMORA_MEMBER(monthCodes);
+    VIMORA_MEMBER(bodyShortName);
+    VIMORA_MEMBER(aspectAngle);
+    VIMORA_MEMBER(piValue);
+    VIMORA_MEMBER(kmPerAu);
+    VIMORA_MEMBER(namesCapacity);
+    VIMORA_MEMBER(personName);
+    VIMORA_MEMBER(birthDateText);
+    VIMORA_MEMBER(savedBirthDateText);
+    VIMORA_MEMBER(birthDay);
+    VIMORA_MEMBER(birthMonth);
+    VIMORA_MEMBER(birthYear);
+    VIMORA_MEMBER(clockTime);
+    VIMORA_MEMBER(ampmText);
+    VIMORA_MEMBER(timeZone);
+    VIMORA_MEMBER(gmtClockTime);
+    VIMORA_MEMBER(gmtDayNote);
+    VIMORA_MEMBER(longitudeValue);
+    VIMORA_MEMBER(longitudeDirection);
+    VIMORA_MEMBER(latitudeValue);
+    VIMORA_MEMBER(latitudeDirection);
+    VIMORA_MEMBER(houseSystemCode);
+    VIMORA_MEMBER(ampmLetter);
+    VIMORA_MEMBER(longitudeText);
+    VIMORA_MEMBER(latitudeText);
+    VIMORA_MEMBER(fromNamesFile);
+    VIMORA_MEMBER(changeChoice);
+    VIMORA_MEMBER(nameField);
+    VIMORA_MEMBER(dateField);
+    VIMORA_MEMBER(timeField);
+    VIMORA_MEMBER(ampmField);
+    VIMORA_MEMBER(zoneField);
+    VIMORA_MEMBER(longitudeField);
+    VIMORA_MEMBER(latitudeField);
+    VIMORA_MEMBER(namesFileError);
+    VIMORA_MEMBER(namesSelection);
+    VIMORA_MEMBER(utDayFraction);
+    VIMORA_MEMBER(julianDayNumber);
+    VIMORA_MEMBER(julianCenturies);
+    VIMORA_MEMBER(ramc);
+    VIMORA_MEMBER(negObliquity);
+    VIMORA_MEMBER(midheavenLongitude);
+    VIMORA_MEMBER(ascendantLongitude);
+    VIMORA_MEMBER(negLatitude);
+    VIMORA_MEMBER(longitudeMagnitude);
+    VIMORA_MEMBER(latitudeMagnitude);
+    VIMORA_MEMBER(siderealHours);
+    VIMORA_MEMBER(siderealMinutes);
+    VIMORA_MEMBER(siderealSeconds);
+    VIMORA_MEMBER(siderealTimeText);
+    VIMORA_MEMBER(houseCusp);
+    VIMORA_MEMBER(cuspByHouse);
+    VIMORA_MEMBER(houseWidth);
+    VIMORA_MEMBER(bodyCuspDistance);
+    VIMORA_MEMBER(bodyLongitude);
+    VIMORA_MEMBER(nextDayLongitude);
+    VIMORA_MEMBER(bodyLatitude);
+    VIMORA_MEMBER(bodyDeclination);
+    VIMORA_MEMBER(retrogradeMarks);
+    VIMORA_MEMBER(bodyHouseText);
+    VIMORA_MEMBER(chartSettings);
+    VIMORA_MEMBER(houseBasePower);
+    VIMORA_MEMBER(housePowerFalloff);
+    VIMORA_MEMBER(bodyHousePower);
+    VIMORA_MEMBER(bodyAspectPower);
+    VIMORA_MEMBER(bodyHarmony);
+    VIMORA_MEMBER(bodyDiscord);
+    VIMORA_MEMBER(bodyPower);
+    VIMORA_MEMBER(signCuspCount);
+    VIMORA_MEMBER(signPower);
+    VIMORA_MEMBER(signHarmony);
+    VIMORA_MEMBER(signDiscord);
+    VIMORA_MEMBER(housePower);
+    VIMORA_MEMBER(houseHarmony);
+    VIMORA_MEMBER(houseDiscord);
+    VIMORA_MEMBER(savedBodyLongitude);
+    VIMORA_MEMBER(savedBodyDeclination);
+    VIMORA_MEMBER(savedHouseCusp);
+    VIMORA_MEMBER(savedRetrogradeMarks);
+    VIMORA_MEMBER(savedBodyHouseText);
+    VIMORA_MEMBER(savedSiderealTimeText);
+    VIMORA_MEMBER(savedLongitudeDirection);
+    VIMORA_MEMBER(savedLatitudeDirection);
+    VIMORA_MEMBER(outputMode);
+    VIMORA_MEMBER(diskFileName);
+    json["wheel"] = wheelStateToJson(state.wheel);
+    return json;
+}
+
+#undef VIMORA_MEMBER
+
+}  // namespace vimora

@@ -1,0 +1,202 @@
+#include "app/command_line.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/chart_json.h"
+#include "app/program.h"
+#include "app/wheel_picture_file.h"
+#include "core/headless_console.h"
+#include "core/number_format.h"
+#include "core/utf8.h"
+#include "entry/form_fields.h"
+#include "reports/reports.h"
+#include "scoring/settings.h"
+
+namespace vimora {
+
+namespace {
+
+// A console that keeps every line the computation writes, for the listing.
+class RecordingConsole : public HeadlessConsole {
+public:
+    std::vector<std::string> lines;
+
+protected:
+    void lineEnded(int row) override { lines.push_back(rowText(row)); }
+};
+
+// The birth data as texts, as a user would type them into the form.
+struct BirthDataTexts {
+    std::string name;
+    std::string date;
+    std::string time;
+    std::string ampm;
+    std::string zone;
+    std::string longitude;
+    std::string latitude;
+};
+
+struct FieldRefusal {
+    std::string option;
+    std::string rule;
+};
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// True when a text holds a character the form's line input never takes:
+// a control character or a byte that is no UTF-8 letter.
+bool holdsUntypeableCharacter(const std::string& text) {
+    for (const std::string& letter : splitLetters(text))
+        if (visibleLetter(letter) != letter || letter == "\xEF\xBF\xBD") return true;
+    return false;
+}
+
+// Checks the texts by the entry form's rules and stores them as the form
+// does; the first text the form would refuse is named with its rule.
+std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given) {
+    const std::pair<const char*, const std::string*> all[] = {
+        {"--name", &given.name},      {"--date", &given.date}, {"--time", &given.time},
+        {"--ampm", &given.ampm},      {"--zone", &given.zone}, {"--lon", &given.longitude},
+        {"--lat", &given.latitude}};
+    for (const auto& [option, text] : all)
+        if (holdsUntypeableCharacter(*text)) return FieldRefusal{option, "printable UTF-8 text without control characters"};
+    const std::string date = trimmed(given.date);
+    const std::optional<BirthDate> birthDate = readBirthDate(date, state.monthCodes, true);
+    if (!birthDate)
+        return FieldRefusal{"--date", "exactly 11 characters DD MON YEAR with blanks at positions 3 and 7, a day from "
+                                      "01 to 31 and a month JAN to DEC, e.g. \"02 SEP 1990\""};
+    const std::optional<float> clockTime = readTypedClockTime(trimmed(given.time));
+    if (!clockTime)
+        return FieldRefusal{"--time", "a 12-hour clock time HH.MM (or HH:MM) from 1.00 up to, not including, 13, "
+                                      "e.g. 2.45"};
+    const std::string letter = upperAscii(trimmed(given.ampm));
+    if (letter != "A" && letter != "P") return FieldRefusal{"--ampm", "A for an A.M. birth or P for a P.M. birth"};
+    const std::string zoneText = trimmed(given.zone);
+    const std::optional<float> zone = isNumberText(zoneText) ? singleValue(valueOfText(zoneText)) : std::nullopt;
+    if (!zone || *zone < -12 || *zone > 12)
+        return FieldRefusal{"--zone", "a number of hours behind Greenwich from -12 to 12, east negative"};
+    const std::string longitudeText = trimmed(given.longitude);
+    const std::optional<float> longitude = singleValue(valueOfText(longitudeText));
+    if (!longitude || !longitudeAccepted(longitudeText, *longitude))
+        return FieldRefusal{"--lon", "DDD.MM below 180 degrees: 5 or 6 characters when west (e.g. 74.20, 122.07), "
+                                     "6 or 7 with a leading '-' when east (e.g. -00.37, -113.45)"};
+    const std::string latitudeText = trimmed(given.latitude);
+    const std::optional<float> latitude = singleValue(valueOfText(latitudeText));
+    if (!latitude || !latitudeAccepted(latitudeText, *latitude))
+        return FieldRefusal{"--lat", "DD.MM from -90 to 90: 5 characters when north (e.g. 41.52), 6 with a leading "
+                                     "'-' when south (e.g. -03.42)"};
+
+    state.personName = trimmed(given.name);
+    state.birthDay = birthDate->day;
+    state.birthMonth = birthDate->month;
+    state.birthYear = birthDate->year;
+    state.birthDateText = birthDate->text;
+    state.savedBirthDateText = birthDate->text;
+    state.clockTime = *clockTime;
+    state.ampmLetter = letter;
+    state.ampmText = letter == "A" ? "A.M." : "P.M.";
+    state.timeZone = *zone;
+    const GreenwichClock clock = greenwichClock(state.clockTime, state.timeZone, letter == "A");
+    state.gmtClockTime = clock.time;
+    state.gmtDayNote = clock.note;
+    state.longitudeText = longitudeText;
+    state.longitudeValue = *longitude;
+    state.longitudeDirection = *longitude < 0 ? "EAST" : "WEST";
+    state.latitudeText = latitudeText;
+    state.latitudeValue = *latitude;
+    state.latitudeDirection = *latitude < 0 ? "SOUTH" : "NORTH";
+    state.houseSystemCode = "P";
+    return std::nullopt;
+}
+
+const std::vector<std::string> reportKinds = {"natal", "aspects", "vimora", "listing", "json", "wheel-ega", "wheel-vga"};
+
+int writeReport(ChartState& state, const std::string& kind, std::ostream& out) {
+    HeadlessConsole console;
+    ReportChannel channel(console);
+    state.outputMode = "D";
+    channel.openStream(out, "\n");
+    if (kind == "natal") printNatalReport(state, channel);
+    else if (kind == "aspects") printAspectTable(state, channel);
+    else printVimoraReport(state, channel);
+    return channel.close() ? 0 : 1;
+}
+
+}  // namespace
+
+std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    if (argc <= 1) return std::nullopt;
+    BirthDataTexts texts;
+    std::string kind;
+    std::string outputPath;
+    CLI::App app{"vimora computes one natal chart and writes one report to standard output.\n"
+                 "Run without options for the interactive program.",
+                 "vimora"};
+    app.add_option("--name", texts.name, "the person's name (default: empty)");
+    app.add_option("--date", texts.date, "birth date as DD MON YEAR, e.g. \"02 SEP 1990\"")->required();
+    app.add_option("--time", texts.time, "local clock time HH.MM on the 12-hour clock, e.g. 2.45 or 2:45")
+        ->required();
+    app.add_option("--ampm", texts.ampm, "A for an A.M. birth, P for a P.M. birth")->required();
+    app.add_option("--zone", texts.zone, "time zone in hours behind Greenwich, east negative, e.g. 5 or -1")
+        ->required();
+    app.add_option("--lon", texts.longitude, "longitude DDD.MM, west positive, east negative, e.g. 74.20")
+        ->required();
+    app.add_option("--lat", texts.latitude, "latitude DD.MM, north positive, south negative, e.g. 41.52")
+        ->required();
+    app.add_option("--report", kind,
+                   "what to write: natal (natal data report), aspects (aspect table), vimora (Vimora "
+                   "report), listing (the Vimora diagnostic listing), json (every value of the chart "
+                   "state), wheel-ega or wheel-vga (the chartwheel as a PNG picture, with --output)")
+        ->required()
+        ->check(CLI::IsMember(reportKinds));
+    app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        return app.exit(failure, out, err) == 0 ? 0 : 2;
+    }
+    const bool wheel = kind.rfind("wheel-", 0) == 0;
+    if (wheel && outputPath.empty()) {
+        err << "vimora: --output: the wheel reports need the PNG file to write\n";
+        return 2;
+    }
+
+    ChartState state;
+    initChartState(state);
+    loadDefaultSettings(state);
+    if (const std::optional<FieldRefusal> refusal = applyBirthData(state, texts)) {
+        err << "vimora: " << refusal->option << ": " << refusal->rule << "\n";
+        return 2;
+    }
+    RecordingConsole console;
+    runChartComputation(state, console);
+
+    if (kind == "listing") {
+        for (const std::string& line : console.lines) out << line << "\n";
+        return out ? 0 : 1;
+    }
+    if (kind == "json") {
+        out << chartStateToJson(state).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return out ? 0 : 1;
+    }
+    if (wheel) {
+        restoreChartSnapshot(state);
+        const std::string problem = writeWheelPicture(state, kind == "wheel-ega" ? 9 : 12, outputPath);
+        if (!problem.empty()) {
+            err << "vimora: " << problem << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    return writeReport(state, kind, out);
+}
+
+}  // namespace vimora

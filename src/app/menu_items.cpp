@@ -1,0 +1,86 @@
+#include "app/menu_items.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "reports/reports.h"
+
+namespace vimora {
+
+void showMessage(Console& console, const std::string& message) {
+    console.setScreenMode(0);
+    console.clearScreen();
+    console.printAt(12, 1, 14, message);
+    console.printAt(23, 28, 10, "Press any key to continue");
+    waitForKey(console);
+}
+
+namespace {
+
+constexpr const char* defaultReportFile = "NATAL.TXT";
+
+bool confirmReplace(Console& console, const std::string& fileName) {
+    console.setColor(14);
+    console.printLine("The file " + fileName + " already exists.");
+    console.setColor(11);
+    console.print("Replace it? Type Y for yes, any other key keeps it: ");
+    const std::string key = console.readKey();
+    console.newLine();
+    return key == "Y" || key == "y";
+}
+
+}  // namespace
+
+void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
+    Console& console = channel.console();
+    console.setScreenMode(0);
+    console.clearScreen();
+    console.printAt(2, 1, 12, "OUTPUT NATAL DATA TO A DISK FILE");
+    console.locate(4, 1);
+    console.setColor(11);
+    console.printLine("The natal data, the aspect table and the vimora data will be written to one file.");
+    console.printLine(std::string("Type the file name, or hit <ENTER> for ") + defaultReportFile + ".");
+    console.newLine();
+    console.setColor(15);
+    std::string fileName = console.inputLine("File name");
+    if (fileName.empty()) fileName = defaultReportFile;
+    std::error_code error;
+    if (std::filesystem::exists(fileName, error) && !confirmReplace(console, fileName)) {
+        showMessage(console, "Nothing was written; " + fileName + " is unchanged.");
+        return;
+    }
+    const std::string partial = fileName + ".partial";
+    state.outputMode = "D";
+    state.diskFileName = partial;
+    if (!channel.open(state)) {
+        showMessage(console, "Cannot write the file " + fileName + ": " + std::strerror(errno) + ".");
+        return;
+    }
+    printNatalReport(state, channel);
+    printAspectTable(state, channel);
+    printVimoraReport(state, channel);
+    const bool written = channel.close();
+    state.diskFileName = fileName;
+    if (!written || std::rename(partial.c_str(), fileName.c_str()) != 0) {
+        std::remove(partial.c_str());
+        showMessage(console, "The file " + fileName + " could not be written; nothing was changed.");
+        return;
+    }
+    const std::filesystem::path where = std::filesystem::absolute(fileName, error);
+    showMessage(console, "The reports were written to " + (error ? fileName : where.string()) + ".");
+}
+
+void printVimoraToPrinter(ChartState& state, ReportChannel& channel) {
+    state.outputMode = "P";
+    channel.open(state);
+    printVimoraReport(state, channel);
+    if (!channel.close()) showMessage(channel.console(), channel.lastProblem());
+}
+
+void shellOut(Console& console, const std::vector<std::string>& shellCommand) {
+    if (console.runOutside(shellCommand) < 0) showMessage(console, "The shell could not be started.");
+}
+
+}  // namespace vimora

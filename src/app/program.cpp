@@ -1,0 +1,172 @@
+#include "app/program.h"
+
+#include <cmath>
+
+#include "app/menu_items.h"
+#include "astro/houses.h"
+#include "astro/time_angles.h"
+#include "devices/printer_spooler.h"
+#include "entry/entry_form.h"
+#include "ephemeris/ephemeris.h"
+#include "reports/reports.h"
+#include "scoring/scoring.h"
+#include "scoring/settings.h"
+#include "wheel/wheels.h"
+
+namespace vimora {
+
+namespace {
+
+constexpr const char* menuLines[] = {
+    "   1. Display natal chartwheel on screen.",
+    "   2. Display natal data on screen.",
+    "   3. Display natal aspects data on screen.",
+    "   4. Display vimora data on screen.",
+    "   5. Output natal data to a disk file.",
+    "   6. Display HI-RES chartwheel on screen (needs VGA graphics).",
+    "   7. Shell out to DOS to perform DOS functions.",
+    "   8. Go to beginning and start program for a new chart.",
+    "   9. Exit program.",
+};
+
+void startChart(ChartState& state, Console& console) {
+    console.setScreenMode(0);
+    console.clearScreen();
+    initChartState(state);
+    loadDefaultSettings(state);
+    showTitleScreen(console);
+    waitForKey(console);
+    runEntryForm(state, console);
+    showComputingNotice(console);
+    runChartComputation(state, console);
+    console.setColor(10, 0);
+    console.setTextWindow(1, 25);
+}
+
+// Says on the computing screen that the houses fell back to Porphyry's,
+// leaving the cursor and colour where the listing expects them.
+void showPorphyryNote(Console& console) {
+    const int row = console.cursorRow();
+    const int column = console.cursorColumn();
+    const int colour = console.foreground();
+    console.printAt(17, 7, 14, "No Placidus houses exist at this latitude: Porphyry houses are used.");
+    console.locate(row, column);
+    console.setColor(colour);
+}
+
+}  // namespace
+
+void showTitleScreen(Console& console) {
+    const std::string stars(41, '*');
+    console.clearScreen();
+    console.printAt(2, 20, 12, stars);
+    console.printAt(3, 29, 14, "VIMORA  CALCULATIONS");
+    console.printAt(6, 20, 12, stars);
+    console.printAt(8, 14, 11, "'DOING THE CALCULATING SO YOU CAN DO THE DELINEATING'");
+    console.printAt(23, 28, 10, "Press any key to continue");
+}
+
+void showComputingNotice(Console& console) {
+    console.setTextWindow(1, 25);
+    console.setColor(12, 0);
+    console.clearScreen();
+    console.printAt(13, 30, 12, "I am computing your:");
+    console.printAt(15, 25, 26, "Natal horoscope and Vimoras");
+}
+
+void runChartComputation(ChartState& state, Console& console) {
+    state.savedLongitudeDirection = state.longitudeDirection;
+    state.savedLatitudeDirection = state.latitudeDirection;
+    computeTimeAndAngles(state);
+    computeHouseCusps(state);
+    if (state.houseSystemCode == "O") showPorphyryNote(console);
+    state.savedSiderealTimeText = state.siderealTimeText;
+    for (int i = 1; i <= 13; ++i) state.savedHouseCusp[i] = state.houseCusp[i];
+    computeEphemeris(state);
+    assignBodyHouses(state);
+    state.savedBodyHouseText = state.bodyHouseText;
+    computeAngleDeclinations(state);
+    for (int i = 1; i <= 15; ++i) {
+        state.savedBodyLongitude[i] = state.bodyLongitude[i];
+        state.savedBodyDeclination[i] = state.bodyDeclination[i];
+    }
+    state.savedRetrogradeMarks = state.retrogradeMarks;
+    scoreHousePower(state, console);
+    scoreAspects(state, console);
+    sumBodyPower(state);
+    scoreReceptions(state, console);
+    scoreSignDignities(state);
+    countCuspsPerSign(state);
+    totalBySign(state);
+    totalByHouse(state);
+}
+
+void restoreChartSnapshot(ChartState& state) {
+    for (int i = 1; i <= 13; ++i) state.houseCusp[i] = state.savedHouseCusp[i];
+    for (int i = 1; i <= 15; ++i) state.bodyLongitude[i] = state.savedBodyLongitude[i];
+    state.retrogradeMarks = state.savedRetrogradeMarks;
+    state.birthDateText = state.savedBirthDateText;
+    state.siderealTimeText = state.savedSiderealTimeText;
+    state.bodyHouseText = state.savedBodyHouseText;
+    state.longitudeMagnitude = std::fabs(static_cast<double>(state.longitudeValue));
+    state.latitudeMagnitude = std::fabs(static_cast<double>(state.latitudeValue));
+    state.longitudeDirection = state.savedLongitudeDirection;
+    state.latitudeDirection = state.savedLatitudeDirection;
+}
+
+int showMainMenu(Console& console, ReportChannel& channel) {
+    channel.close();
+    console.setScreenMode(0);
+    console.clearScreen();
+    console.printAt(2, 23, 12, "VIMORA CALCULATIONS PROGRAM MENU");
+    console.printAt(4, 1, 14, "Please select from the following item numbers:");
+    console.setColor(11);
+    console.locate(5, 1);
+    for (const char* line : menuLines) console.printLine(line);
+    console.printAt(16, 1, 11, "   0. Print planet, sign, and house vimora data to printer.");
+    console.setColor(12);
+    const std::string key = console.readKey();
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
+    return -1;
+}
+
+void runProgram(ChartState& state, Console& console, const ProgramEnvironment& environment) {
+    ReportChannel channel(console, [command = environment.printerCommand](const std::string& text) {
+        return feedPrintSpooler(command, text);
+    });
+    startChart(state, console);
+    for (;;) {
+        const int menuChoice = showMainMenu(console, channel);
+        switch (menuChoice) {
+        case 1:
+            restoreChartSnapshot(state);
+            showEgaWheel(state, console);
+            break;
+        case 6:
+            restoreChartSnapshot(state);
+            showVgaWheel(state, console);
+            break;
+        case 2:
+            openReportChannel(state, channel);
+            printNatalReport(state, channel);
+            break;
+        case 3:
+            openReportChannel(state, channel);
+            printAspectTable(state, channel);
+            break;
+        case 4:
+            openReportChannel(state, channel);
+            console.clearScreen();
+            printVimoraReport(state, channel);
+            break;
+        case 5: writeReportsToDisk(state, channel); break;
+        case 0: printVimoraToPrinter(state, channel); break;
+        case 7: shellOut(console, environment.shellCommand); break;
+        case 8: startChart(state, console); break;
+        case 9: console.setColor(14, 0); return;
+        default: console.beep(); break;
+        }
+    }
+}
+
+}  // namespace vimora

@@ -1,0 +1,164 @@
+// The one record through which every part of the program exchanges data.
+//
+// Arrays are indexed from 0 up to and including their bound (std::array of
+// bound + 1 elements); index 0 holds nothing unless a member says otherwise.
+// Element types follow the stored layout: double, single (float), int16 and
+// text (UTF-8 std::string).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/wheel_state.h"
+
+namespace vimora {
+
+template <typename T, std::size_t Bound>
+using Indexed = std::array<T, Bound + 1>;
+
+inline constexpr int namesCapacityBound = 15;
+
+// BodyIndex: the slots of the per-body arrays.
+namespace body {
+inline constexpr int sun = 1;
+inline constexpr int mercury = 2;
+inline constexpr int venus = 3;
+inline constexpr int mars = 4;
+inline constexpr int jupiter = 5;
+inline constexpr int saturn = 6;
+inline constexpr int uranus = 7;
+inline constexpr int neptune = 8;
+inline constexpr int pluto = 9;
+inline constexpr int moon = 10;
+inline constexpr int northNode = 11;
+inline constexpr int southNode = 12;
+inline constexpr int partOfFortune = 13;
+inline constexpr int ascendant = 14;
+inline constexpr int midheaven = 15;
+}  // namespace body
+
+struct ChartState {
+    // Fixed tables (filled by initChartState).
+    std::string bodyNames;      // 15 fields of 10 characters, by BodyIndex
+    std::string signCodes;      // 12 fields of 3, by SignIndex
+    std::string houseLabels;    // 13 fields of 4, by houseCusp index
+    std::string monthCodes;     // 12 fields of 3, by month
+    Indexed<std::string, 15> bodyShortName{};
+    Indexed<std::int16_t, 16> aspectAngle{};
+
+    double piValue = 0;
+    double kmPerAu = 0;
+    std::int16_t namesCapacity = 0;
+
+    // Typed birth data (entry form).
+    std::string personName;
+    std::string birthDateText;
+    std::string savedBirthDateText;
+    std::int16_t birthDay = 0;
+    std::int16_t birthMonth = 0;
+    std::int16_t birthYear = 0;
+    float clockTime = 0;
+    std::string ampmText;
+    float timeZone = 0;
+    float gmtClockTime = 0;
+    std::string gmtDayNote;
+    float longitudeValue = 0;
+    std::string longitudeDirection;
+    float latitudeValue = 0;
+    std::string latitudeDirection;
+    std::string houseSystemCode;
+
+    // Entry form working values.
+    std::string ampmLetter;
+    std::string longitudeText;
+    std::string latitudeText;
+    bool fromNamesFile = false;
+    std::int16_t changeChoice = 0;
+
+    // Names file page: element 0 receives the chosen record.
+    Indexed<std::string, namesCapacityBound> nameField{};
+    Indexed<std::string, namesCapacityBound> dateField{};
+    Indexed<std::string, namesCapacityBound> timeField{};
+    Indexed<std::string, namesCapacityBound> ampmField{};
+    Indexed<std::string, namesCapacityBound> zoneField{};
+    Indexed<std::string, namesCapacityBound> longitudeField{};
+    Indexed<std::string, namesCapacityBound> latitudeField{};
+    std::int16_t namesFileError = 0;
+    std::string namesSelection;
+
+    // Time and angles.
+    double utDayFraction = 0;
+    double julianDayNumber = 0;
+    double julianCenturies = 0;
+    double ramc = 0;
+    double negObliquity = 0;
+    double midheavenLongitude = 0;
+    double ascendantLongitude = 0;
+    double negLatitude = 0;
+    double longitudeMagnitude = 0;
+    double latitudeMagnitude = 0;
+    // Whole hours, minutes and seconds of the displayed sidereal time.
+    double siderealHours = 0;
+    double siderealMinutes = 0;
+    double siderealSeconds = 0;
+
+    // Houses.
+    std::string siderealTimeText;
+    Indexed<double, 13> houseCusp{};     // label order: 1 = house 10 ... 12 = house 9
+    Indexed<double, 13> cuspByHouse{};   // by HouseIndex
+    Indexed<double, 12> houseWidth{};
+    Indexed<double, 10> bodyCuspDistance{};
+
+    // Bodies.
+    Indexed<double, 15> bodyLongitude{};
+    Indexed<double, 15> nextDayLongitude{};
+    Indexed<double, 10> bodyLatitude{};
+    Indexed<double, 15> bodyDeclination{};
+    std::string retrogradeMarks;         // one character per BodyIndex
+    std::string bodyHouseText;           // 15 fields of 10 characters
+
+    // Vimora settings and weights.
+    Indexed<float, 40> chartSettings{};
+    Indexed<float, 12> houseBasePower{};
+    Indexed<float, 12> housePowerFalloff{};
+
+    // Vimora figures.
+    Indexed<double, 15> bodyHousePower{};
+    Indexed<double, 15> bodyAspectPower{};
+    Indexed<double, 15> bodyHarmony{};
+    Indexed<double, 15> bodyDiscord{};
+    Indexed<double, 15> bodyPower{};
+    Indexed<std::int16_t, 12> signCuspCount{};
+    Indexed<double, 12> signPower{};
+    Indexed<double, 12> signHarmony{};
+    Indexed<double, 12> signDiscord{};
+    Indexed<double, 12> housePower{};
+    Indexed<double, 12> houseHarmony{};
+    Indexed<double, 12> houseDiscord{};
+
+    // Snapshot of the displayed values.
+    Indexed<double, 15> savedBodyLongitude{};
+    Indexed<double, 15> savedBodyDeclination{};
+    Indexed<double, 13> savedHouseCusp{};
+    std::string savedRetrogradeMarks;
+    std::string savedBodyHouseText;
+    std::string savedSiderealTimeText;
+    std::string savedLongitudeDirection;
+    std::string savedLatitudeDirection;
+
+    // Report output.
+    std::string outputMode;
+    std::string diskFileName;
+
+    // Chartwheel glyph store and work arrays.
+    WheelState wheel;
+};
+
+// Fills the fixed tables and constants; every other value is zero or empty.
+void initChartState(ChartState& state);
+
+// Field k (from 1) of width w of a fixed-width text table.
+std::string tableField(const std::string& table, int k, int width);
+
+}  // namespace vimora

@@ -1,0 +1,221 @@
+#include "core/console.h"
+
+#include <algorithm>
+
+#include "core/number_format.h"
+#include "core/utf8.h"
+
+namespace vimora {
+
+namespace {
+
+constexpr int maximumLineLetters = 255;
+
+std::string trimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool isPrintableKey(const std::string& key) {
+    if (key.empty() || key[0] == '\0') return false;
+    const auto first = static_cast<unsigned char>(key[0]);
+    return !(key.size() == 1 && (first < 32 || first == 127));
+}
+
+}  // namespace
+
+void Console::setScreenMode(int mode) {
+    mode_ = mode;
+    if (mode == 9) graphics_.reset(640, 350);
+    else if (mode == 12) graphics_.reset(640, 480);
+    else graphics_.reset(0, 0);
+    const int rows = mode == 12 ? 30 : 25;
+    screen_.resize(rows);
+    windowFirst_ = 1;
+    windowLast_ = rows;
+    row_ = 1;
+    column_ = 1;
+    present();
+}
+
+void Console::setTextRows(int rows) {
+    screen_.resize(rows);
+    if (mode_ != 0) graphics_.reset(graphics_.width(), graphics_.height());
+    windowFirst_ = 1;
+    windowLast_ = rows;
+    row_ = 1;
+    column_ = 1;
+    present();
+}
+
+void Console::setColor(int foreground) { foreground_ = std::clamp(foreground, 0, 31); }
+
+void Console::setColor(int foreground, int background) {
+    setColor(foreground);
+    background_ = std::clamp(background, 0, 7);
+}
+
+void Console::locate(int row, int column) {
+    row_ = std::clamp(row, 1, screen_.rows());
+    column_ = std::clamp(column, 1, TextScreen::columns);
+}
+
+void Console::setTextWindow(int firstRow, int lastRow) {
+    windowFirst_ = std::clamp(firstRow, 1, screen_.rows());
+    windowLast_ = std::clamp(lastRow, windowFirst_, screen_.rows());
+    row_ = windowFirst_;
+    column_ = 1;
+}
+
+void Console::clearWindowRows() {
+    screen_.clearRows(windowFirst_, windowLast_, static_cast<std::uint8_t>(background_));
+    for (int row = windowFirst_; row <= windowLast_; ++row)
+        for (int column = 1; column <= TextScreen::columns; ++column) redrawCell(row, column);
+    row_ = windowFirst_;
+    column_ = 1;
+}
+
+void Console::clearScreen() {
+    if (mode_ != 0 && windowFirst_ == 1 && windowLast_ == screen_.rows())
+        graphics_.reset(graphics_.width(), graphics_.height());
+    clearWindowRows();
+}
+
+void Console::clearTextWindow() { clearWindowRows(); }
+
+int Console::graphicsCellHeight() const { return graphics_.height() / screen_.rows(); }
+
+void Console::redrawCell(int row, int column) {
+    if (mode_ == 0) return;
+    const Cell& cell = screen_.cell(row, column);
+    graphics_.drawCellLetter(row, column, cell.letter, cell.foreground, cell.background, graphicsCellHeight());
+}
+
+void Console::newLine() {
+    lineEnded(row_);
+    column_ = 1;
+    if (row_ == windowLast_) {
+        screen_.scrollUp(windowFirst_, windowLast_, static_cast<std::uint8_t>(background_));
+        if (mode_ != 0)
+            for (int row = windowFirst_; row <= windowLast_; ++row)
+                for (int column = 1; column <= TextScreen::columns; ++column) redrawCell(row, column);
+    } else if (row_ < screen_.rows()) {
+        ++row_;
+    }
+}
+
+void Console::putLetter(const std::string& letter) {
+    if (column_ > TextScreen::columns) newLine();
+    Cell cell;
+    cell.letter = visibleLetter(letter);
+    cell.foreground = static_cast<std::uint8_t>(foreground_);
+    cell.background = static_cast<std::uint8_t>(background_);
+    screen_.setCell(row_, column_, cell);
+    redrawCell(row_, column_);
+    ++column_;
+}
+
+void Console::print(std::string_view text) {
+    for (const std::string& letter : splitLetters(text)) putLetter(letter);
+}
+
+void Console::printLine(std::string_view text) {
+    print(text);
+    newLine();
+}
+
+void Console::printAt(int row, int column, int foreground, std::string_view text) {
+    locate(row, column);
+    setColor(foreground);
+    print(text);
+}
+
+void Console::beep() { ringBell(); }
+
+std::string Console::pollKey() {
+    present();
+    return fetchKey(false).value_or(std::string());
+}
+
+std::string Console::readKey() {
+    present();
+    for (;;) {
+        if (auto key = fetchKey(true); key && !key->empty()) return *key;
+    }
+}
+
+std::string Console::inputLine(std::string_view prompt) {
+    print(prompt);
+    print("? ");
+    const int startRow = row_;
+    const int startColumn = std::min(column_, TextScreen::columns);
+    const std::size_t capacity =
+        std::min<std::size_t>(maximumLineLetters, static_cast<std::size_t>(TextScreen::columns - startColumn));
+    std::vector<std::string> letters;
+    std::size_t position = 0;
+    auto redraw = [&](std::size_t shownBefore) {
+        row_ = startRow;
+        column_ = startColumn;
+        for (const std::string& letter : letters) putLetter(letter);
+        for (std::size_t i = letters.size(); i < shownBefore; ++i) putLetter(" ");
+        row_ = startRow;
+        column_ = startColumn + static_cast<int>(position);
+    };
+    for (;;) {
+        const std::string key = readKey();
+        const std::size_t shown = letters.size();
+        if (key == keys::enter || key == "\n") break;
+        if (key == keys::backspace || key == "\x7f") {
+            if (position == 0) continue;
+            letters.erase(letters.begin() + static_cast<long>(--position));
+        } else if (key == keys::del) {
+            if (position >= letters.size()) continue;
+            letters.erase(letters.begin() + static_cast<long>(position));
+        } else if (key == keys::left) {
+            if (position > 0) --position;
+        } else if (key == keys::right) {
+            if (position < letters.size()) ++position;
+        } else if (key == keys::home) {
+            position = 0;
+        } else if (key == keys::end) {
+            position = letters.size();
+        } else if (key == keys::escape) {
+            letters.clear();
+            position = 0;
+        } else if (isPrintableKey(key)) {
+            if (letters.size() >= capacity) {
+                ringBell();
+                continue;
+            }
+            letters.insert(letters.begin() + static_cast<long>(position++), key);
+        } else {
+            continue;
+        }
+        redraw(shown);
+    }
+    row_ = startRow;
+    column_ = startColumn + static_cast<int>(letters.size());
+    newLine();
+    std::string text;
+    for (const std::string& letter : letters) text += letter;
+    return trimBlanks(text);
+}
+
+double Console::inputNumber(std::string_view prompt) {
+    for (;;) {
+        const std::string text = inputLine(prompt);
+        if (isNumberText(text)) return valueOfText(text);
+        printLine("Redo from start");
+    }
+}
+
+void waitForKey(Console& console) { (void)console.readKey(); }
+
+void Console::prepareFonts() {
+    if (!fontInstaller_) return;
+    const std::string problem = fontInstaller_(graphics_);
+    if (!problem.empty()) reportProblem(problem);
+}
+
+}  // namespace vimora

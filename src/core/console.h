@@ -1,0 +1,145 @@
+// The console: the text screen, its colours, cursor and text window, the
+// graphics screen, and the keyboard. Every screen of the program goes through
+// this interface. The screen model lives here; a device (the real terminal,
+// or an in-memory screen with scripted keys) shows it and supplies the keys.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/graphics_screen.h"
+#include "core/text_screen.h"
+
+namespace vimora {
+
+// Keys are one UTF-8 letter, or one of these (extended keys are a NUL and a
+// scan code, as the PC keyboard reports them).
+namespace keys {
+inline const std::string enter = "\r";
+inline const std::string backspace = "\b";
+inline const std::string escape = "\x1b";
+inline const std::string tab = "\t";
+inline const std::string up{"\0H", 2};
+inline const std::string down{"\0P", 2};
+inline const std::string left{"\0K", 2};
+inline const std::string right{"\0M", 2};
+inline const std::string home{"\0G", 2};
+inline const std::string end{"\0O", 2};
+inline const std::string del{"\0S", 2};
+}  // namespace keys
+
+// Thrown by the key operations when no more keys will come: the input ended,
+// the user pressed Ctrl-C, or the program was asked to stop.
+struct InputClosed {
+    std::string reason;
+};
+
+// Fills the graphics screen's fonts for its text grids (cells of 8 by 14 and
+// 8 by 8 pixels); returns a line saying which could not be read, or an empty
+// text. Asked again, it does nothing.
+using FontInstaller = std::function<std::string(GraphicsScreen&)>;
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // Screen modes: 0 text, 9 graphics 640 by 350, 12 graphics 640 by 480.
+    void setScreenMode(int mode);
+    int screenMode() const { return mode_; }
+    // 80 columns by 25, 43 or 60 rows; the screen is cleared.
+    void setTextRows(int rows);
+    int textRows() const { return screen_.rows(); }
+    // Rows the device can show at once (the terminal's height).
+    virtual int deviceRows() const = 0;
+
+    void setColor(int foreground);
+    void setColor(int foreground, int background);
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+
+    void locate(int row, int column);
+    int cursorRow() const { return row_; }
+    // The column of the next letter; 81 after a letter written at column 80.
+    int cursorColumn() const { return column_; }
+
+    void setTextWindow(int firstRow, int lastRow);
+    int windowFirstRow() const { return windowFirst_; }
+    int windowLastRow() const { return windowLast_; }
+    // Clears the text window and puts the cursor at its top left.
+    void clearScreen();
+    void clearTextWindow();
+
+    // Writes text at the cursor in the current colours; past column 80 the
+    // text wraps, and a line end at the bottom of the window scrolls it.
+    void print(std::string_view text);
+    void printLine(std::string_view text = {});
+    void newLine();
+    void printAt(int row, int column, int foreground, std::string_view text);
+
+    void beep();
+
+    // The next key, or an empty text at once when none is waiting.
+    std::string pollKey();
+    // Waits for one key; nothing is echoed.
+    std::string readKey();
+    // Writes the prompt and "? ", reads an edited line ended by Enter, moves
+    // to the next line; the result is trimmed of blanks.
+    std::string inputLine(std::string_view prompt);
+    // As inputLine, but asks again after "Redo from start" until the text is
+    // a number; an empty answer is 0.
+    double inputNumber(std::string_view prompt);
+
+    const TextScreen& screen() const { return screen_; }
+    GraphicsScreen& graphics() { return graphics_; }
+    const GraphicsScreen& graphics() const { return graphics_; }
+
+    // Where the graphics text grid's fonts come from: the program connects the
+    // system's console fonts. Without an installer, graphics text stays blank.
+    void setFontInstaller(FontInstaller installer) { fontInstaller_ = std::move(installer); }
+    // Installs the fonts; a font that cannot be read is reported once, through
+    // reportProblem.
+    void prepareFonts();
+
+    // Shows the graphics screen to the user and waits for a key there.
+    virtual std::string showPicture() = 0;
+    // Runs a program outside the screen (the terminal handed over to it) and
+    // returns its exit status, or -1 when it could not be started.
+    virtual int runOutside(const std::vector<std::string>& command) = 0;
+    // Writes a line on the device's error channel, outside the screen.
+    virtual void reportProblem(std::string_view text) = 0;
+
+protected:
+    // The next key: waits for one when `wait` is set, otherwise returns
+    // nothing when none is waiting. Throws InputClosed.
+    virtual std::optional<std::string> fetchKey(bool wait) = 0;
+    virtual void ringBell() = 0;
+    // Brings the device up to date with the model.
+    virtual void present() = 0;
+    // Called with the row of a line just ended, before the cursor moves on.
+    virtual void lineEnded(int row) { (void)row; }
+
+private:
+    void putLetter(const std::string& letter);
+    void redrawCell(int row, int column);
+    void clearWindowRows();
+    int graphicsCellHeight() const;
+
+    TextScreen screen_{25};
+    GraphicsScreen graphics_;
+    FontInstaller fontInstaller_;
+    int mode_ = 0;
+    int foreground_ = 7;
+    int background_ = 0;
+    int row_ = 1;
+    int column_ = 1;
+    int windowFirst_ = 1;
+    int windowLast_ = 25;
+};
+
+// Waits for a key and discards it.
+void waitForKey(Console& console);
+
+}  // namespace vimora

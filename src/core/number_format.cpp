@@ -1,0 +1,133 @@
+#include "core/number_format.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace vimora {
+
+namespace {
+
+// Exact decimal expansion of |value| with `decimals` digits after the point,
+// rounded half away from zero.
+std::string roundedMagnitude(double magnitude, int decimals) {
+    std::vector<char> buffer(1400);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + 1080, magnitude);
+    std::string exact(buffer.data());
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+    const bool roundUp = exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    if (roundUp) {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) digits.insert(digits.begin(), '1');
+        else ++digits[static_cast<std::size_t>(i)];
+    }
+    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
+    std::string whole = digits.substr(0, wholeLength);
+    const std::size_t firstNonZero = whole.find_first_not_of('0');
+    whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
+    std::string text = whole;
+    if (decimals > 0) text += "." + digits.substr(wholeLength);
+    return text;
+}
+
+std::string plainDigits(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    std::string mantissa(buffer, std::string(buffer).find('e'));
+    const int exponent = std::atoi(std::string(buffer).substr(std::string(buffer).find('e') + 1).c_str());
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= significant || exponent < -significant - 1) {
+        std::string text = digits.substr(0, 1);
+        if (count > 1) text += "." + digits.substr(1);
+        std::snprintf(buffer, sizeof buffer, "%c%+03d", significant > 7 ? 'D' : 'E', exponent);
+        return text + buffer;
+    }
+    if (exponent < 0) return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (count <= exponent + 1) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+}
+
+std::string signedPlain(double value, int significant) {
+    return (value < 0 ? "-" : " ") + plainDigits(value, significant);
+}
+
+}  // namespace
+
+std::string formatPicture(std::string_view picture, double value) {
+    const std::size_t point = picture.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+    const int wholeWidth = static_cast<int>(point == std::string_view::npos ? picture.size() : point);
+    if (!std::isfinite(value)) return "%" + std::string(std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF"));
+    std::string magnitude = roundedMagnitude(std::fabs(value), decimals);
+    if (magnitude.empty() || magnitude.front() == '.') {
+        if (wholeWidth > 0) magnitude.insert(magnitude.begin(), '0');
+    }
+    std::string text = (std::signbit(value) && value != 0 ? "-" : "") + magnitude;
+    const int width = static_cast<int>(picture.size());
+    if (static_cast<int>(text.size()) > width) return "%" + text;
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string formatPlain(double value) { return signedPlain(value, 16) + " "; }
+std::string formatPlain(float value) { return signedPlain(value, 7) + " "; }
+std::string numberText(double value) { return signedPlain(value, 16); }
+std::string numberText(float value) { return signedPlain(value, 7); }
+
+namespace {
+
+// Length of the number at the start of text (after `start`), 0 when none.
+std::size_t numberLength(std::string_view text, std::size_t start) {
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++mantissaDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return 0;
+    if (i < text.size() && std::strchr("eEdD", text[i]) != nullptr) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const std::size_t digitsStart = j;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        if (j > digitsStart) i = j;
+    }
+    return i - start;
+}
+
+double parseNumber(std::string_view text) {
+    std::string copy(text);
+    for (char& c : copy)
+        if (c == 'd' || c == 'D') c = 'e';
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+}  // namespace
+
+double valueOfText(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    const std::size_t length = numberLength(text, start);
+    return length == 0 ? 0.0 : parseNumber(text.substr(start, length));
+}
+
+bool isNumberText(std::string_view text) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return true;
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    return numberLength(text, start) == end - start;
+}
+
+}  // namespace vimora

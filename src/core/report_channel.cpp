@@ -1,0 +1,123 @@
+#include "core/report_channel.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "core/number_format.h"
+#include "core/utf8.h"
+
+namespace vimora {
+
+ReportChannel::ReportChannel(Console& console, PrinterSink printer)
+    : console_(console), printer_(std::move(printer)) {}
+
+ReportChannel::~ReportChannel() { close(); }
+
+bool ReportChannel::open(const ChartState& state) {
+    close();
+    problem_.clear();
+    column_ = 1;
+    lineEnd_ = "\r\n";
+    if (state.outputMode == "D") {
+        auto file = std::make_unique<std::ofstream>(state.diskFileName, std::ios::binary | std::ios::trunc);
+        if (!*file) {
+            problem_ = "Cannot write the file " + state.diskFileName + ": " + std::strerror(errno);
+            return false;
+        }
+        file_ = std::move(file);
+        stream_ = file_.get();
+        destination_ = Destination::file;
+    } else if (state.outputMode == "P") {
+        printerText_.clear();
+        destination_ = Destination::printer;
+    } else {
+        destination_ = Destination::screen;
+    }
+    return true;
+}
+
+void ReportChannel::openStream(std::ostream& stream, std::string lineEnd) {
+    close();
+    problem_.clear();
+    column_ = 1;
+    stream_ = &stream;
+    lineEnd_ = std::move(lineEnd);
+    destination_ = Destination::stream;
+}
+
+bool ReportChannel::close() {
+    bool ok = true;
+    if (destination_ == Destination::file || destination_ == Destination::stream) {
+        stream_->flush();
+        if (!*stream_) {
+            problem_ = "The report could not be written completely.";
+            ok = false;
+        }
+        file_.reset();
+        stream_ = nullptr;
+    } else if (destination_ == Destination::printer) {
+        const std::string failure = printer_ ? printer_(printerText_) : "no printer is connected";
+        printerText_.clear();
+        if (!failure.empty()) {
+            problem_ = "The report was not printed: " + failure + ".";
+            ok = false;
+        }
+    }
+    destination_ = Destination::none;
+    return ok;
+}
+
+void ReportChannel::write(std::string_view text) {
+    switch (destination_) {
+    case Destination::screen: console_.print(text); break;
+    case Destination::file:
+    case Destination::stream: *stream_ << text; break;
+    case Destination::printer: printerText_.append(text); break;
+    case Destination::none: break;
+    }
+    column_ += static_cast<int>(letterCount(text));
+}
+
+void ReportChannel::endLine() {
+    if (destination_ == Destination::screen) console_.newLine();
+    else if (destination_ == Destination::printer) printerText_ += "\r\n";
+    else if (stream_ != nullptr) *stream_ << lineEnd_;
+    column_ = 1;
+}
+
+int ReportChannel::column() const {
+    return destination_ == Destination::screen ? console_.cursorColumn() : column_;
+}
+
+void ReportChannel::printText(std::string_view text, bool endOfLine) {
+    write(text);
+    if (endOfLine) endLine();
+}
+
+void ReportChannel::printNumber(double value, bool endOfLine) { printText(formatPlain(value), endOfLine); }
+
+void ReportChannel::printNumber(float value, bool endOfLine) { printText(formatPlain(value), endOfLine); }
+
+void ReportChannel::printUsing(std::string_view picture, double value, bool endOfLine) {
+    printText(formatPicture(picture, value), endOfLine);
+}
+
+void ReportChannel::tab(int column) {
+    const int current = this->column();
+    if (current > column) {
+        endLine();
+        write(spaces(column - 1));
+    } else {
+        write(spaces(column - current));
+    }
+}
+
+void openReportChannel(ChartState& state, ReportChannel& channel) {
+    state.outputMode = "S";
+    channel.open(state);
+}
+
+std::string spaces(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
+
+}  // namespace vimora

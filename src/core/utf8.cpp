@@ -1,0 +1,87 @@
+#include "core/utf8.h"
+
+#include <array>
+
+namespace vimora {
+
+namespace {
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+// The console's symbols for the control codes 0..31.
+constexpr std::array<std::string_view, 32> controlPictures = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
+
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned minimum = 0;
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) length = 2, minimum = 0x80;
+    else if ((lead & 0xF0) == 0xE0) length = 3, minimum = 0x800;
+    else if ((lead & 0xF8) == 0xF0) length = 4, minimum = 0x10000;
+    else return 0;
+    if (i + length > text.size()) return 0;
+    unsigned code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+std::vector<std::string> splitLetters(std::string_view text) {
+    std::vector<std::string> letters;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        if (length == 0) {
+            letters.emplace_back(replacement);
+            ++i;
+        } else {
+            letters.emplace_back(text.substr(i, length));
+            i += length;
+        }
+    }
+    return letters;
+}
+
+std::size_t letterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const std::size_t length = sequenceLength(text, i);
+        i += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
+std::string letterSlice(std::string_view text, std::size_t first, std::size_t count) {
+    std::string result;
+    std::size_t index = 0;
+    for (const std::string& letter : splitLetters(text)) {
+        if (index >= first && (count == std::string::npos || index < first + count)) result += letter;
+        ++index;
+    }
+    return result;
+}
+
+std::string visibleLetter(const std::string& letter) {
+    const auto first = static_cast<unsigned char>(letter[0]);
+    if (letter.size() == 1 && first < 32) return std::string(controlPictures[first]);
+    if (letter.size() == 1 && first == 0x7F) return "⌂";
+    if (letter.size() == 2 && first == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0) return std::string(replacement);
+    return letter;
+}
+
+std::string upperAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+}  // namespace vimora

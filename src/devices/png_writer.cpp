@@ -1,0 +1,85 @@
+#include "devices/png_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <png.h>
+
+#include "core/palette.h"
+
+namespace vimora {
+
+namespace {
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// One row of the picture, two pixels a byte, the left one in the high half.
+void packRow(const GraphicsScreen& screen, int y, int outWidth, int outHeight, std::vector<png_byte>& row) {
+    const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / outHeight);
+    std::fill(row.begin(), row.end(), png_byte{0});
+    for (int x = 0; x < outWidth; ++x) {
+        const int sourceX = static_cast<int>(static_cast<long>(x) * screen.width() / outWidth);
+        const auto colour = static_cast<unsigned>(screen.pixel(sourceX, sourceY));
+        row[static_cast<std::size_t>(x / 2)] |= static_cast<png_byte>(x % 2 == 0 ? colour << 4 : colour);
+    }
+}
+
+// Writes the picture to an open file; false when libpng reports an error
+// (it returns here through its jump buffer).
+bool writeRows(std::FILE* file, const GraphicsScreen& screen, int outWidth, int outHeight,
+               std::vector<png_byte>& row) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, onPngWarning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(outHeight), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[16];
+    for (std::size_t i = 0; i < 16; ++i) {
+        colours[i].red = static_cast<png_byte>(pcPalette[i] >> 16 & 0xFF);
+        colours[i].green = static_cast<png_byte>(pcPalette[i] >> 8 & 0xFF);
+        colours[i].blue = static_cast<png_byte>(pcPalette[i] & 0xFF);
+    }
+    png_set_PLTE(png, info, colours, 16);
+    png_write_info(png, info);
+    for (int y = 0; y < outHeight; ++y) {
+        packRow(screen, y, outWidth, outHeight, row);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight) {
+    if (screen.width() <= 0 || screen.height() <= 0 || outWidth <= 0 || outHeight <= 0)
+        return "There is no picture to save.";
+    const std::string partial = path + ".partial";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (file == nullptr) return "The picture could not be saved in " + path + ": " + std::strerror(errno) + ".";
+    std::vector<png_byte> row(static_cast<std::size_t>((outWidth + 1) / 2));
+    bool written = writeRows(file, screen, outWidth, outHeight, row);
+    if (std::fclose(file) != 0) written = false;
+    if (!written) {
+        std::remove(partial.c_str());
+        return "The picture could not be written to " + path + ".";
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        std::remove(partial.c_str());
+        return "The picture could not be saved in " + path + ": " + reason + ".";
+    }
+    return {};
+}
+
+}  // namespace vimora

@@ -1,0 +1,16 @@
+// Writing the graphics screen as a PNG picture with the 16-colour palette.
+#pragma once
+
+#include <string>
+
+#include "core/graphics_screen.h"
+
+namespace vimora {
+
+// Writes the screen scaled to outWidth by outHeight pixels (each picture
+// pixel takes the colour of the screen pixel it falls on) as an indexed PNG
+// of the PC palette. The file is written beside the target and renamed over
+// it when complete. Returns an empty text, or one line saying what failed.
+std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight);
+
+}  // namespace vimora

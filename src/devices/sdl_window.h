@@ -1,0 +1,53 @@
+// A desktop window that shows the graphics screen, through SDL2.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/graphics_screen.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vimora {
+
+// Whether a desktop display is named in the environment (X11 or Wayland).
+bool desktopDisplayNamed();
+
+class PictureWindow {
+public:
+    // Opens a window whose picture area has the shape aspectWidth by
+    // aspectHeight; isOpen() tells whether SDL could give one.
+    PictureWindow(const std::string& title, int aspectWidth, int aspectHeight);
+    ~PictureWindow();
+    PictureWindow(const PictureWindow&) = delete;
+    PictureWindow& operator=(const PictureWindow&) = delete;
+
+    bool isOpen() const { return renderer_ != nullptr; }
+    // Why the window could not be opened.
+    const std::string& problem() const { return problem_; }
+
+    // Shows the screen stretched over the picture area.
+    void show(const GraphicsScreen& screen);
+    // Waits for a key pressed in the window, or one that terminalKey gives
+    // (it is polled and returns nothing while no key is there). Closing the
+    // window counts as the Escape key.
+    std::string waitForKey(const std::function<std::optional<std::string>()>& terminalKey);
+
+private:
+    void redraw();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    int aspectWidth_;
+    int aspectHeight_;
+    bool videoStarted_ = false;
+    std::string problem_;
+};
+
+}  // namespace vimora

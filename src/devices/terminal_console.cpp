@@ -1,0 +1,334 @@
+#include "devices/terminal_console.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <clocale>
+#include <langinfo.h>
+
+#include <curses.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "core/palette.h"
+#include "core/utf8.h"
+#include "devices/picture_display.h"
+
+extern char** environ;
+
+namespace vimora {
+
+namespace {
+
+// Signal state: the only process-wide values, as a signal handler can reach
+// nothing else.
+volatile std::sig_atomic_t stopSignal = 0;
+struct termios savedTerminal;
+bool haveSavedTerminal = false;
+
+constexpr int keyWaitMilliseconds = 100;
+
+// PC colour number (0..7) to the ANSI colour number.
+constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Puts the terminal's modes back; safe inside a signal handler.
+void restoreTerminalModes() {
+    static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
+    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    ssize_t ignored = ::write(STDOUT_FILENO, reset, sizeof reset - 1);
+    (void)ignored;
+}
+
+void endBySignal(int signalNumber) {
+    restoreTerminalModes();
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+// The first stop signal is answered at the next key read; a second one, when
+// the program has not stopped by then, ends it at once.
+void onStopSignal(int signalNumber) {
+    if (stopSignal != 0) endBySignal(signalNumber);
+    stopSignal = signalNumber;
+}
+
+void onCrash(int signalNumber) { endBySignal(signalNumber); }
+
+std::string encodeUtf8(wint_t code) {
+    std::string text;
+    const auto c = static_cast<unsigned>(code);
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+std::optional<std::string> translateFunctionKey(wint_t code) {
+    switch (code) {
+    case KEY_UP: return keys::up;
+    case KEY_DOWN: return keys::down;
+    case KEY_LEFT: return keys::left;
+    case KEY_RIGHT: return keys::right;
+    case KEY_HOME: return keys::home;
+    case KEY_END: return keys::end;
+    case KEY_DC: return keys::del;
+    case KEY_BACKSPACE: return keys::backspace;
+    case KEY_ENTER: return keys::enter;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void installTerminalSignalHandlers() {
+    struct sigaction stop {};
+    stop.sa_handler = onStopSignal;
+    sigemptyset(&stop.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signalNumber, &stop, nullptr);
+    struct sigaction crash {};
+    crash.sa_handler = onCrash;
+    sigemptyset(&crash.sa_mask);
+    for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signalNumber, &crash, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+namespace {
+
+// Texts are UTF-8: the terminal is driven with a UTF-8 character type
+// (numbers keep the "C" conventions; only the character type changes).
+void useUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+    useUtf8Characters();
+    if (tcgetattr(STDIN_FILENO, &savedTerminal) == 0) haveSavedTerminal = true;
+    setenv("ESCDELAY", "25", 0);
+    if (!isatty(STDOUT_FILENO)) throw InputClosed{"the interactive program needs a terminal (see --help for the command line)"};
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) throw InputClosed{"the terminal could not be set up (is TERM set?)"};
+    active_ = true;
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    timeout(keyWaitMilliseconds);
+    setUpColours();
+    present();
+}
+
+TerminalConsole::~TerminalConsole() { restore(); }
+
+void TerminalConsole::restore() {
+    if (!active_) return;
+    attrset(A_NORMAL);
+    erase();
+    refresh();
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    active_ = false;
+    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    if (!pendingProblems_.empty()) {
+        ssize_t ignored = ::write(STDERR_FILENO, pendingProblems_.data(), pendingProblems_.size());
+        (void)ignored;
+        pendingProblems_.clear();
+    }
+}
+
+void TerminalConsole::setUpColours() {
+    if (!has_colors()) return;
+    start_color();
+    directColour_ = tigetflag(const_cast<char*>("RGB")) > 0 || COLORS >= 0x1000000;
+    paletteSize_ = COLORS >= 16 ? 16 : 8;
+}
+
+int TerminalConsole::pairFor(int foreground, int background) {
+    const int pair = 1 + foreground * 8 + background;
+    if (!has_colors() || pair >= COLOR_PAIRS) return 0;
+    if (pairReady_[static_cast<std::size_t>(pair)]) return pair;
+    pairReady_[static_cast<std::size_t>(pair)] = true;
+    int fg = 0;
+    int bg = 0;
+    if (directColour_) {
+        fg = static_cast<int>(pcPalette[static_cast<std::size_t>(foreground)]);
+        bg = static_cast<int>(pcPalette[static_cast<std::size_t>(background)]);
+    } else {
+        fg = ansiOfPc[foreground % 8] + (paletteSize_ == 16 && foreground >= 8 ? 8 : 0);
+        bg = ansiOfPc[background % 8];
+    }
+    init_extended_pair(pair, fg, bg);
+    return pair;
+}
+
+int TerminalConsole::deviceRows() const { return LINES; }
+
+void TerminalConsole::drawTooSmallNotice() {
+    erase();
+    attrset(A_NORMAL);
+    const std::string notice = "vimora needs a terminal of 80 columns by " + std::to_string(screen().rows()) +
+                               " rows; this one has " + std::to_string(COLS) + " by " + std::to_string(LINES) +
+                               ". Please enlarge it.";
+    const std::size_t width = static_cast<std::size_t>(std::max(COLS, 1));
+    for (std::size_t start = 0, row = 0; start < notice.size() && static_cast<int>(row) < LINES; ++row) {
+        std::size_t end = std::min(notice.size(), start + width);
+        if (end < notice.size()) {
+            const std::size_t blank = notice.rfind(' ', end);
+            if (blank != std::string::npos && blank > start) end = blank;
+        }
+        mvaddnstr(static_cast<int>(row), 0, notice.c_str() + start, static_cast<int>(end - start));
+        start = end;
+        while (start < notice.size() && notice[start] == ' ') ++start;
+    }
+    curs_set(0);
+}
+
+void TerminalConsole::drawModel(int firstRow, int rowCount) {
+    const TextScreen& model = screen();
+    for (int row = firstRow; row < firstRow + rowCount; ++row) {
+        move(row - firstRow, 0);
+        for (int column = 1; column <= TextScreen::columns; ++column) {
+            const Cell& cell = model.cell(row, column);
+            const int colour = cell.foreground & 15;
+            attr_t attributes = cell.foreground >= 16 ? A_BLINK : A_NORMAL;
+            if (paletteSize_ < 16 && !directColour_ && colour >= 8) attributes |= A_BOLD;
+            int pair = pairFor(colour, cell.background & 7);
+            attr_set(attributes, 0, &pair);
+            addstr(cell.letter.c_str());
+        }
+    }
+    const int rowIndex = std::clamp(cursorRow(), firstRow, firstRow + rowCount - 1) - firstRow;
+    const int columnIndex = std::min(cursorColumn(), TextScreen::columns) - 1;
+    move(rowIndex, columnIndex);
+    curs_set(screenMode() == 0 ? 1 : 0);
+}
+
+void TerminalConsole::present() {
+    if (!active_) return;
+    const int rows = screen().rows();
+    if (COLS < TextScreen::columns || (LINES < rows && screenMode() == 0)) {
+        drawTooSmallNotice();
+    } else if (LINES < rows) {
+        // The text of a graphics screen (its questions) shows in the rows
+        // around the cursor; the picture itself is shown apart.
+        const int first = std::clamp(cursorRow() - LINES + 1, 1, rows - LINES + 1);
+        drawModel(first, LINES);
+    } else {
+        drawModel(1, rows);
+    }
+    refresh();
+}
+
+void TerminalConsole::ringBell() {
+    if (active_) ::beep();
+}
+
+std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
+    for (;;) {
+        if (stopSignal != 0) {
+            const int signalNumber = stopSignal;
+            throw InputClosed{signalNumber == SIGINT ? "interrupted" : "stopped by a signal"};
+        }
+        struct pollfd input {STDIN_FILENO, POLLIN, 0};
+        const int ready = poll(&input, 1, wait ? keyWaitMilliseconds : 0);
+        if (ready < 0 && errno != EINTR) throw InputClosed{"the terminal input failed"};
+        if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (input.revents & POLLIN) == 0)
+            throw InputClosed{"the terminal closed"};
+        wint_t code = 0;
+        nodelay(stdscr, TRUE);
+        const int kind = get_wch(&code);
+        nodelay(stdscr, FALSE);
+        timeout(keyWaitMilliseconds);
+        if (kind == ERR) {
+            // Input that stays readable yet yields nothing has ended.
+            if (ready > 0 && (input.revents & POLLIN) != 0) {
+                if (++emptyReads_ >= 3) throw InputClosed{"end of input"};
+            } else {
+                emptyReads_ = 0;
+            }
+            if (!wait) return std::nullopt;
+            continue;
+        }
+        emptyReads_ = 0;
+        if (kind == KEY_CODE_YES) {
+            if (code == KEY_RESIZE) {
+                present();
+                continue;
+            }
+            if (auto key = translateFunctionKey(code)) return key;
+            continue;
+        }
+        if (code == 3) throw InputClosed{"interrupted"};
+        if (code == 4 && !wait) return std::nullopt;
+        return encodeUtf8(code);
+    }
+}
+
+std::string TerminalConsole::showPicture() { return presentPicture(*this); }
+
+int TerminalConsole::runOutside(const std::vector<std::string>& command) {
+    if (command.empty()) return -1;
+    def_prog_mode();
+    endwin();
+    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    struct sigaction ignore {}, oldInt {}, oldQuit {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &oldInt);
+    sigaction(SIGQUIT, &ignore, &oldQuit);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ) == 0) {
+        int waitStatus = 0;
+        while (waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
+        }
+        status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128;
+    }
+    posix_spawnattr_destroy(&attributes);
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGQUIT, &oldQuit, nullptr);
+    reset_prog_mode();
+    clearok(stdscr, TRUE);
+    present();
+    return status;
+}
+
+void TerminalConsole::reportProblem(std::string_view text) {
+    pendingProblems_ += std::string(text) + "\n";
+}
+
+}  // namespace vimora

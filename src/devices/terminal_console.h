@@ -1,0 +1,54 @@
+// The console on a real terminal, through ncurses. The screen model is drawn
+// at the top left of the terminal; a terminal smaller than the model says
+// which size it needs. The terminal is restored on every way out.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/console.h"
+
+struct screen;
+
+namespace vimora {
+
+class TerminalConsole : public Console {
+public:
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    int deviceRows() const override;
+    std::string showPicture() override;
+    int runOutside(const std::vector<std::string>& command) override;
+    void reportProblem(std::string_view text) override;
+
+    // Puts the terminal back as it was; safe to call more than once.
+    void restore();
+
+protected:
+    std::optional<std::string> fetchKey(bool wait) override;
+    void ringBell() override;
+    void present() override;
+
+private:
+    void setUpColours();
+    int pairFor(int foreground, int background);
+    void drawModel(int firstRow, int rowCount);
+    void drawTooSmallNotice();
+
+    ::screen* screen_ = nullptr;
+    bool active_ = false;
+    bool directColour_ = false;
+    int paletteSize_ = 8;
+    std::string pendingProblems_;
+    std::array<bool, 129> pairReady_{};
+    int emptyReads_ = 0;
+};
+
+// Installs handlers so that Ctrl-C, SIGTERM and SIGHUP end the key reads with
+// InputClosed, and a crash restores the terminal before the process dies.
+void installTerminalSignalHandlers();
+
+}  // namespace vimora

@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/program.h"
+#include "devices/psf_font.h"
+#include "devices/terminal_console.h"
+
+int main(int argc, char** argv) {
+    using namespace vimora;
+    if (const std::optional<int> status = runCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    installTerminalSignalHandlers();
+    ProgramEnvironment environment;
+    if (const char* shell = std::getenv("SHELL"); shell != nullptr && *shell != '\0') environment.shellCommand = {shell};
+    ChartState state;
+    try {
+        TerminalConsole console;
+        console.setFontInstaller(installConsoleFonts);
+        try {
+            runProgram(state, console, environment);
+        } catch (const InputClosed&) {
+        }
+        console.restore();
+    } catch (const InputClosed& failure) {
+        std::fprintf(stderr, "vimora: %s\n", failure.reason.c_str());
+        return 1;
+    }
+    return 0;
+}

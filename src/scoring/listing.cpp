@@ -1,0 +1,19 @@
+#include "scoring/listing.h"
+
+#include "core/number_format.h"
+
+namespace vimora {
+
+void printListingLine(Console& console, std::string_view text, int valueColumn, std::string_view figure) {
+    console.print(text);
+    if (console.cursorColumn() > valueColumn) console.newLine();
+    console.locate(console.cursorRow(), valueColumn);
+    console.print(figure);
+    console.newLine();
+}
+
+void printListingLine(Console& console, std::string_view text, int valueColumn, double value) {
+    printListingLine(console, text, valueColumn, formatPicture("###.##", value));
+}
+
+}  // namespace vimora

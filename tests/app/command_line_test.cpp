@@ -1,0 +1,125 @@
+#include "app/command_line.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace vimora {
+namespace {
+
+struct CliRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> words) {
+    words.insert(words.begin(), "vimora");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun result;
+    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::vector<std::string> typicalRoad(const std::string& report) {
+    return {"--name", "Test Person", "--date", "02 SEP 1990", "--time", "2.45", "--ampm", "P", "--zone", "5",
+            "--lon", "74.20", "--lat", "41.52", "--report", report};
+}
+
+TEST(CommandLine, NoArgumentsMeansTheInteractiveProgram) {
+    std::vector<char*> argv{const_cast<char*>("vimora")};
+    std::ostringstream out, err;
+    EXPECT_FALSE(runCommandLine(1, argv.data(), out, err).has_value());
+}
+
+TEST(CommandLine, NatalReportAsOnDiskWithLineFeeds) {
+    const CliRun result = run(typicalRoad("natal"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+    EXPECT_EQ(result.out.rfind("Test Person", 0), 0u);
+    EXPECT_NE(result.out.find("02 SEP 1990"), std::string::npos);
+    EXPECT_NE(result.out.find("HOUSE CUSPS - Placidus"), std::string::npos);
+    EXPECT_NE(result.out.find("SUN"), std::string::npos);
+}
+
+TEST(CommandLine, OtherReportsAndTheListing) {
+    const CliRun aspects = run(typicalRoad("aspects"));
+    ASSERT_EQ(aspects.status, 0);
+    EXPECT_NE(aspects.out.find("NATAL PLANET ASPECTS"), std::string::npos);
+    const CliRun vimora = run(typicalRoad("vimora"));
+    ASSERT_EQ(vimora.status, 0);
+    EXPECT_NE(vimora.out.find("NEPTUNE"), std::string::npos);
+    const CliRun listing = run(typicalRoad("listing"));
+    ASSERT_EQ(listing.status, 0);
+    EXPECT_EQ(listing.out.rfind("House Power for SUN", 0), 0u);
+}
+
+TEST(CommandLine, JsonHoldsEveryArrayFromIndexZero) {
+    const CliRun result = run(typicalRoad("json"));
+    ASSERT_EQ(result.status, 0);
+    const nlohmann::json chart = nlohmann::json::parse(result.out);
+    EXPECT_EQ(chart["bodyLongitude"].size(), 16u);
+    EXPECT_EQ(chart["houseCusp"].size(), 14u);
+    EXPECT_EQ(chart["chartSettings"].size(), 41u);
+    EXPECT_EQ(chart["personName"], "Test Person");
+    EXPECT_EQ(chart["houseSystemCode"], "P");
+    EXPECT_EQ(chart["birthYear"], 1990);
+    EXPECT_NEAR(chart["bodyLongitude"][1].get<double>(), 160.1, 0.1);
+}
+
+TEST(CommandLine, RefusedTextsNameTheirFieldAndExitTwo) {
+    struct Case {
+        const char* option;
+        const char* text;
+    };
+    const Case cases[] = {{"--date", "2 SEP 1990"}, {"--date", "02-SEP-1990"}, {"--date", "32 SEP 1990"},
+                          {"--date", "02 XYZ 1990"}, {"--time", "13.00"},      {"--time", "0.30"},
+                          {"--ampm", "X"},           {"--zone", "13"},         {"--zone", "five"},
+                          {"--lon", "180.00"},       {"--lon", "74.2"},        {"--lat", "4.52"},
+                          {"--lat", "90.01"},        {"--name", "Bad\x1b[31m"}, {"--name", "\xff"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> words = typicalRoad("natal");
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            if (words[i] == c.option) words[i + 1] = c.text;
+        const CliRun result = run(words);
+        EXPECT_EQ(result.status, 2) << c.option << " " << c.text;
+        EXPECT_EQ(result.err.rfind(std::string("vimora: ") + c.option + ":", 0), 0u) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line";
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST(CommandLine, AcceptedVariants) {
+    std::vector<std::string> words = typicalRoad("natal");
+    words[5] = "2:45";
+    words[7] = "p";
+    words[9] = "";
+    words[11] = "-113.45";
+    words[13] = "-03.42";
+    const CliRun result = run(words);
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST(CommandLine, HelpAndUsageErrors) {
+    const CliRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--name", "--date", "--time", "--ampm", "--zone", "--lon", "--lat", "--report", "--output"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run({"--date", "02 SEP 1990"}).status, 2);
+    std::vector<std::string> wheel = typicalRoad("wheel-ega");
+    const CliRun noOutput = run(wheel);
+    EXPECT_EQ(noOutput.status, 2);
+    EXPECT_NE(noOutput.err.find("--output"), std::string::npos);
+    EXPECT_EQ(run(typicalRoad("chart")).status, 2);
+}
+
+}  // namespace
+}  // namespace vimora

@@ -1,0 +1,73 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include "core/headless_console.h"
+
+namespace vimora {
+namespace {
+
+TEST(TitleScreen, LinesAtTheirRowsColumnsAndColours) {
+    HeadlessConsole console;
+    showTitleScreen(console);
+    const std::string stars(41, '*');
+    EXPECT_EQ(console.find(stars), std::make_pair(2, 20));
+    EXPECT_EQ(console.colourAt(2, 20), 12);
+    EXPECT_EQ(console.find("VIMORA  CALCULATIONS"), std::make_pair(3, 29));
+    EXPECT_EQ(console.colourAt(3, 29), 14);
+    EXPECT_EQ(console.rowText(6), std::string(19, ' ') + stars);
+    EXPECT_EQ(console.find("'DOING THE CALCULATING SO YOU CAN DO THE DELINEATING'"), std::make_pair(8, 14));
+    EXPECT_EQ(console.colourAt(8, 14), 11);
+    EXPECT_EQ(console.find("Press any key to continue"), std::make_pair(23, 28));
+    EXPECT_EQ(console.colourAt(23, 28), 10);
+}
+
+TEST(ComputingNotice, BlinkingSecondLine) {
+    HeadlessConsole console;
+    showComputingNotice(console);
+    EXPECT_EQ(console.find("I am computing your:"), std::make_pair(13, 30));
+    EXPECT_EQ(console.colourAt(13, 30), 12);
+    EXPECT_EQ(console.find("Natal horoscope and Vimoras"), std::make_pair(15, 25));
+    EXPECT_EQ(console.colourAt(15, 25), 26);
+}
+
+TEST(MainMenu, DigitsChooseAndOtherKeysAreNoChoice) {
+    HeadlessConsole console({"4", keys::enter, "a", ".", "0"});
+    ReportChannel channel(console);
+    EXPECT_EQ(showMainMenu(console, channel), 4);
+    EXPECT_EQ(showMainMenu(console, channel), -1);
+    EXPECT_EQ(showMainMenu(console, channel), -1);
+    EXPECT_EQ(showMainMenu(console, channel), -1);
+    EXPECT_EQ(showMainMenu(console, channel), 0);
+    EXPECT_EQ(console.find("VIMORA CALCULATIONS PROGRAM MENU"), std::make_pair(2, 23));
+    EXPECT_EQ(console.rowText(4), "Please select from the following item numbers:");
+    EXPECT_EQ(console.rowText(5), "   1. Display natal chartwheel on screen.");
+    EXPECT_EQ(console.rowText(13), "   9. Exit program.");
+    EXPECT_EQ(console.rowText(14), "");
+    EXPECT_EQ(console.rowText(16), "   0. Print planet, sign, and house vimora data to printer.");
+    EXPECT_EQ(console.colourAt(5, 4), 11);
+    EXPECT_EQ(console.foreground(), 12);
+}
+
+TEST(Snapshot, RestoreWritesBackTheSavedValues) {
+    ChartState state;
+    initChartState(state);
+    state.savedHouseCusp[4] = 123.5;
+    state.savedBodyLongitude[1] = 160.25;
+    state.savedRetrogradeMarks = std::string(15, 'R');
+    state.savedBirthDateText = "02 SEP 1990";
+    state.savedLongitudeDirection = "EAST";
+    state.longitudeValue = -100.5f;
+    state.latitudeValue = -33.5f;
+    restoreChartSnapshot(state);
+    EXPECT_EQ(state.houseCusp[4], 123.5);
+    EXPECT_EQ(state.bodyLongitude[1], 160.25);
+    EXPECT_EQ(state.retrogradeMarks, std::string(15, 'R'));
+    EXPECT_EQ(state.birthDateText, "02 SEP 1990");
+    EXPECT_EQ(state.longitudeDirection, "EAST");
+    EXPECT_EQ(state.longitudeMagnitude, 100.5);
+    EXPECT_EQ(state.latitudeMagnitude, 33.5);
+}
+
+}  // namespace
+}  // namespace vimora

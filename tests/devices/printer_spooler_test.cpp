@@ -1,0 +1,29 @@
+#include "devices/printer_spooler.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace vimora {
+namespace {
+
+TEST(PrinterSpooler, TextGoesToTheCommandsStandardInput) {
+    const auto path = std::filesystem::temp_directory_path() / ("vimora_printer" + std::to_string(::getpid()));
+    EXPECT_EQ(feedPrintSpooler({"sh", "-c", "cat > \"$0\"", path.string()}, "LINE\r\n"), "");
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "LINE\r\n");
+    std::filesystem::remove(path);
+}
+
+TEST(PrinterSpooler, MissingOrFailingSpoolerIsReported) {
+    EXPECT_NE(feedPrintSpooler({"vimora-no-such-spooler"}, "LINE").find("not available"), std::string::npos);
+    EXPECT_NE(feedPrintSpooler({"false"}, "LINE").find("did not accept"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vimora
