@@ -5,6 +5,7 @@
 #include "app/menu_items.h"
 #include "astro/houses.h"
 #include "astro/time_angles.h"
+#include "core/utf8.h"
 #include "devices/printer_spooler.h"
 #include "entry/entry_form.h"
 #include "ephemeris/ephemeris.h"
@@ -28,6 +29,10 @@ constexpr const char* menuLines[] = {
     "   8. Go to beginning and start program for a new chart.",
     "   9. Exit program.",
 };
+
+// The menu's free rows that show the chart's status notes.
+constexpr int firstStatusRow = 19;
+constexpr int lastStatusRow = 24;
 
 void startChart(ChartState& state, Console& console) {
     console.setScreenMode(0);
@@ -114,7 +119,7 @@ void restoreChartSnapshot(ChartState& state) {
     state.latitudeDirection = state.savedLatitudeDirection;
 }
 
-int showMainMenu(Console& console, ReportChannel& channel) {
+int showMainMenu(const ChartState& state, Console& console, ReportChannel& channel) {
     channel.close();
     console.setScreenMode(0);
     console.clearScreen();
@@ -124,6 +129,12 @@ int showMainMenu(Console& console, ReportChannel& channel) {
     console.locate(5, 1);
     for (const char* line : menuLines) console.printLine(line);
     console.printAt(16, 1, 11, "   0. Print planet, sign, and house vimora data to printer.");
+    const int row = console.cursorRow();
+    const int column = console.cursorColumn();
+    int noteRow = firstStatusRow;
+    for (const std::string& note : state.statusNotes)
+        if (noteRow <= lastStatusRow) console.printAt(noteRow++, 4, 7, letterSlice(note, 0, 76));
+    console.locate(row, column);
     console.setColor(12);
     const std::string key = console.readKey();
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
@@ -136,7 +147,7 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
     });
     startChart(state, console);
     for (;;) {
-        const int menuChoice = showMainMenu(console, channel);
+        const int menuChoice = showMainMenu(state, console, channel);
         switch (menuChoice) {
         case 1:
             restoreChartSnapshot(state);

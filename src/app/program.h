@@ -27,6 +27,6 @@ void showComputingNotice(Console& console);
 void runChartComputation(ChartState& state, Console& console);
 void restoreChartSnapshot(ChartState& state);
 // Draws the menu and reads one key: its digit, or -1 for any other key.
-int showMainMenu(Console& console, ReportChannel& channel);
+int showMainMenu(const ChartState& state, Console& console, ReportChannel& channel);
 
 }  // namespace vimora

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/wheel_state.h"
 
@@ -153,6 +154,11 @@ struct ChartState {
 
     // Chartwheel glyph store and work arrays.
     WheelState wheel;
+
+    // Lines the main menu shows below its items (how the chart was computed:
+    // a house-system fallback, the ephemeris, the zone resolved), one a row.
+    // Not part of the chart's values: the JSON leaves them out.
+    std::vector<std::string> statusNotes;
 };
 
 // Fills the fixed tables and constants; every other value is zero or empty.

@@ -34,11 +34,13 @@ TEST(ComputingNotice, BlinkingSecondLine) {
 TEST(MainMenu, DigitsChooseAndOtherKeysAreNoChoice) {
     HeadlessConsole console({"4", keys::enter, "a", ".", "0"});
     ReportChannel channel(console);
-    EXPECT_EQ(showMainMenu(console, channel), 4);
-    EXPECT_EQ(showMainMenu(console, channel), -1);
-    EXPECT_EQ(showMainMenu(console, channel), -1);
-    EXPECT_EQ(showMainMenu(console, channel), -1);
-    EXPECT_EQ(showMainMenu(console, channel), 0);
+    ChartState state;
+    initChartState(state);
+    EXPECT_EQ(showMainMenu(state, console, channel), 4);
+    EXPECT_EQ(showMainMenu(state, console, channel), -1);
+    EXPECT_EQ(showMainMenu(state, console, channel), -1);
+    EXPECT_EQ(showMainMenu(state, console, channel), -1);
+    EXPECT_EQ(showMainMenu(state, console, channel), 0);
     EXPECT_EQ(console.find("VIMORA CALCULATIONS PROGRAM MENU"), std::make_pair(2, 23));
     EXPECT_EQ(console.rowText(4), "Please select from the following item numbers:");
     EXPECT_EQ(console.rowText(5), "   1. Display natal chartwheel on screen.");
@@ -47,6 +49,24 @@ TEST(MainMenu, DigitsChooseAndOtherKeysAreNoChoice) {
     EXPECT_EQ(console.rowText(16), "   0. Print planet, sign, and house vimora data to printer.");
     EXPECT_EQ(console.colourAt(5, 4), 11);
     EXPECT_EQ(console.foreground(), 12);
+    EXPECT_EQ(console.rowText(19), "");
+}
+
+TEST(MainMenu, StatusNotesShowBelowTheItemsAndLeaveTheCursor) {
+    HeadlessConsole plain({"1"});
+    HeadlessConsole noted({"1"});
+    ReportChannel plainChannel(plain);
+    ReportChannel notedChannel(noted);
+    ChartState state;
+    initChartState(state);
+    showMainMenu(state, plain, plainChannel);
+    state.statusNotes = {"First note", "Second note"};
+    showMainMenu(state, noted, notedChannel);
+    EXPECT_EQ(noted.rowText(19), "   First note");
+    EXPECT_EQ(noted.rowText(20), "   Second note");
+    EXPECT_EQ(noted.colourAt(19, 4), 7);
+    EXPECT_EQ(std::make_pair(noted.cursorRow(), noted.cursorColumn()),
+              std::make_pair(plain.cursorRow(), plain.cursorColumn()));
 }
 
 TEST(Snapshot, RestoreWritesBackTheSavedValues) {
