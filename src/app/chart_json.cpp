@@ -1,5 +1,7 @@
 #include "app/chart_json.h"
 
+#include "core/report_channel.h"
+
 namespace vimora {
 
 void to_json(nlohmann::ordered_json& json, const WheelPoint& point) {
@@ -59,7 +61,7 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     VIMORA_MEMBER(longitudeDirection);
     VIMORA_MEMBER(latitudeValue);
     VIMORA_MEMBER(latitudeDirection);
-    VIMORA_MEMBER(houseSystemCode);
+    json["houseSystemCode"] = houseSystemLetter(state.houseSystemCode);
     VIMORA_MEMBER(ampmLetter);
     VIMORA_MEMBER(longitudeText);
     VIMORA_MEMBER(latitudeText);
@@ -121,7 +123,9 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     VIMORA_MEMBER(savedSiderealTimeText);
     VIMORA_MEMBER(savedLongitudeDirection);
     VIMORA_MEMBER(savedLatitudeDirection);
-    VIMORA_MEMBER(outputMode);
+    // The report channel keeps the destination of the reports; the values are
+    // written with the channel closed.
+    json["outputMode"] = outputDestinationCode(OutputDestination::none);
     VIMORA_MEMBER(diskFileName);
     json["wheel"] = wheelStateToJson(state.wheel);
     return json;

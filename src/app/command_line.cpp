@@ -113,7 +113,7 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     state.latitudeText = latitudeText;
     state.latitudeValue = *latitude;
     state.latitudeDirection = *latitude < 0 ? "SOUTH" : "NORTH";
-    state.houseSystemCode = "P";
+    state.houseSystemCode = HouseSystem::placidus;
     return std::nullopt;
 }
 
@@ -122,7 +122,6 @@ const std::vector<std::string> reportKinds = {"natal", "aspects", "vimora", "lis
 int writeReport(ChartState& state, const std::string& kind, std::ostream& out) {
     HeadlessConsole console;
     ReportChannel channel(console);
-    state.outputMode = "D";
     channel.openStream(out, "\n");
     if (kind == "natal") printNatalReport(state, channel);
     else if (kind == "aspects") printAspectTable(state, channel);

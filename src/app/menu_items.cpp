@@ -52,9 +52,8 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
         return;
     }
     const std::string partial = fileName + ".partial";
-    state.outputMode = "D";
     state.diskFileName = partial;
-    if (!channel.open(state)) {
+    if (!channel.open(OutputDestination::disk, state.diskFileName)) {
         showMessage(console, "Cannot write the file " + fileName + ": " + std::strerror(errno) + ".");
         return;
     }
@@ -73,8 +72,7 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
 }
 
 void printVimoraToPrinter(ChartState& state, ReportChannel& channel) {
-    state.outputMode = "P";
-    channel.open(state);
+    channel.open(OutputDestination::printer);
     printVimoraReport(state, channel);
     if (!channel.close()) showMessage(channel.console(), channel.lastProblem());
 }

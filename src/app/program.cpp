@@ -84,7 +84,7 @@ void runChartComputation(ChartState& state, Console& console) {
     state.savedLatitudeDirection = state.latitudeDirection;
     computeTimeAndAngles(state);
     computeHouseCusps(state);
-    if (state.houseSystemCode == "O") showPorphyryNote(console);
+    if (state.houseSystemCode == HouseSystem::porphyry) showPorphyryNote(console);
     state.savedSiderealTimeText = state.siderealTimeText;
     for (int i = 1; i <= 13; ++i) state.savedHouseCusp[i] = state.houseCusp[i];
     computeEphemeris(state);
@@ -158,15 +158,15 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
             showVgaWheel(state, console);
             break;
         case 2:
-            openReportChannel(state, channel);
+            openReportChannel(channel);
             printNatalReport(state, channel);
             break;
         case 3:
-            openReportChannel(state, channel);
+            openReportChannel(channel);
             printAspectTable(state, channel);
             break;
         case 4:
-            openReportChannel(state, channel);
+            openReportChannel(channel);
             console.clearScreen();
             printVimoraReport(state, channel);
             break;

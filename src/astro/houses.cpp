@@ -118,7 +118,7 @@ void computeHouseCusps(ChartState& state) {
         placidusCusps(state);
     } else {
         porphyryCusps(state);
-        state.houseSystemCode = "O";
+        state.houseSystemCode = HouseSystem::porphyry;
     }
 
     for (int h = 1; h <= 12; ++h) {

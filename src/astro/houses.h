@@ -23,7 +23,7 @@ bool placidusDefined(const ChartState& state);
 // they exist; inside the polar circles, where they do not, Porphyry cusps
 // (each quadrant between the angles cut in three equal parts, the meridian
 // cusps exchanged where the Midheaven falls east of the Ascendant) and
-// houseSystemCode "O".
+// houseSystemCode porphyry.
 void computeHouseCusps(ChartState& state);
 
 // Writes the house label fields 1..10 of bodyHouseText and bodyCuspDistance

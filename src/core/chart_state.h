@@ -15,6 +15,12 @@
 
 namespace vimora {
 
+// The house system of the cusps: Placidus, or Porphyry where Placidus has no
+// solution. Stored and printed as the one-letter codes "P" and "O"
+// (houseSystemLetter); none before the entry form has set it.
+enum class HouseSystem { none, placidus, porphyry };
+std::string houseSystemLetter(HouseSystem system);
+
 template <typename T, std::size_t Bound>
 using Indexed = std::array<T, Bound + 1>;
 
@@ -68,7 +74,7 @@ struct ChartState {
     std::string longitudeDirection;
     float latitudeValue = 0;
     std::string latitudeDirection;
-    std::string houseSystemCode;
+    HouseSystem houseSystemCode = HouseSystem::none;
 
     // Entry form working values.
     std::string ampmLetter;
@@ -148,8 +154,8 @@ struct ChartState {
     std::string savedLongitudeDirection;
     std::string savedLatitudeDirection;
 
-    // Report output.
-    std::string outputMode;
+    // Report output: the disk file of the reports (their destination is the
+    // report channel's).
     std::string diskFileName;
 
     // Chartwheel glyph store and work arrays.

@@ -14,26 +14,33 @@ ReportChannel::ReportChannel(Console& console, PrinterSink printer)
 
 ReportChannel::~ReportChannel() { close(); }
 
-bool ReportChannel::open(const ChartState& state) {
+std::string outputDestinationCode(OutputDestination destination) {
+    switch (destination) {
+    case OutputDestination::screen: return "S";
+    case OutputDestination::disk: return "D";
+    case OutputDestination::printer: return "P";
+    case OutputDestination::none: break;
+    }
+    return std::string();
+}
+
+bool ReportChannel::open(OutputDestination destination, const std::string& diskFileName) {
     close();
     problem_.clear();
     column_ = 1;
     lineEnd_ = "\r\n";
-    if (state.outputMode == "D") {
-        auto file = std::make_unique<std::ofstream>(state.diskFileName, std::ios::binary | std::ios::trunc);
+    if (destination == OutputDestination::disk) {
+        auto file = std::make_unique<std::ofstream>(diskFileName, std::ios::binary | std::ios::trunc);
         if (!*file) {
-            problem_ = "Cannot write the file " + state.diskFileName + ": " + std::strerror(errno);
+            problem_ = "Cannot write the file " + diskFileName + ": " + std::strerror(errno);
             return false;
         }
         file_ = std::move(file);
         stream_ = file_.get();
-        destination_ = Destination::file;
-    } else if (state.outputMode == "P") {
+    } else if (destination == OutputDestination::printer) {
         printerText_.clear();
-        destination_ = Destination::printer;
-    } else {
-        destination_ = Destination::screen;
     }
+    destination_ = destination;
     return true;
 }
 
@@ -43,12 +50,12 @@ void ReportChannel::openStream(std::ostream& stream, std::string lineEnd) {
     column_ = 1;
     stream_ = &stream;
     lineEnd_ = std::move(lineEnd);
-    destination_ = Destination::stream;
+    destination_ = OutputDestination::disk;
 }
 
 bool ReportChannel::close() {
     bool ok = true;
-    if (destination_ == Destination::file || destination_ == Destination::stream) {
+    if (destination_ == OutputDestination::disk) {
         stream_->flush();
         if (!*stream_) {
             problem_ = "The report could not be written completely.";
@@ -56,7 +63,7 @@ bool ReportChannel::close() {
         }
         file_.reset();
         stream_ = nullptr;
-    } else if (destination_ == Destination::printer) {
+    } else if (destination_ == OutputDestination::printer) {
         const std::string failure = printer_ ? printer_(printerText_) : "no printer is connected";
         printerText_.clear();
         if (!failure.empty()) {
@@ -64,30 +71,29 @@ bool ReportChannel::close() {
             ok = false;
         }
     }
-    destination_ = Destination::none;
+    destination_ = OutputDestination::none;
     return ok;
 }
 
 void ReportChannel::write(std::string_view text) {
     switch (destination_) {
-    case Destination::screen: console_.print(text); break;
-    case Destination::file:
-    case Destination::stream: *stream_ << text; break;
-    case Destination::printer: printerText_.append(text); break;
-    case Destination::none: break;
+    case OutputDestination::screen: console_.print(text); break;
+    case OutputDestination::disk: *stream_ << text; break;
+    case OutputDestination::printer: printerText_.append(text); break;
+    case OutputDestination::none: break;
     }
     column_ += static_cast<int>(letterCount(text));
 }
 
 void ReportChannel::endLine() {
-    if (destination_ == Destination::screen) console_.newLine();
-    else if (destination_ == Destination::printer) printerText_ += "\r\n";
+    if (destination_ == OutputDestination::screen) console_.newLine();
+    else if (destination_ == OutputDestination::printer) printerText_ += "\r\n";
     else if (stream_ != nullptr) *stream_ << lineEnd_;
     column_ = 1;
 }
 
 int ReportChannel::column() const {
-    return destination_ == Destination::screen ? console_.cursorColumn() : column_;
+    return destination_ == OutputDestination::screen ? console_.cursorColumn() : column_;
 }
 
 void ReportChannel::printText(std::string_view text, bool endOfLine) {
@@ -113,10 +119,7 @@ void ReportChannel::tab(int column) {
     }
 }
 
-void openReportChannel(ChartState& state, ReportChannel& channel) {
-    state.outputMode = "S";
-    channel.open(state);
-}
+void openReportChannel(ReportChannel& channel) { channel.open(OutputDestination::screen); }
 
 std::string spaces(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
 

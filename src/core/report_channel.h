@@ -14,6 +14,11 @@
 
 namespace vimora {
 
+// Where reports go. Stored and printed as the one-letter codes "S", "D" and
+// "P" (outputDestinationCode); a closed channel goes nowhere.
+enum class OutputDestination { none, screen, disk, printer };
+std::string outputDestinationCode(OutputDestination destination);
+
 // Takes the whole text of a printed report; returns an empty text when the
 // printer took it, else what went wrong. The program connects the system's
 // print spooler; a channel without a sink reports that no printer is there.
@@ -26,18 +31,21 @@ public:
     ReportChannel(const ReportChannel&) = delete;
     ReportChannel& operator=(const ReportChannel&) = delete;
 
-    // Opens the channel for state.outputMode ("S", "D" with state.diskFileName,
-    // or "P"). Returns false, with a message in lastProblem(), when a disk
-    // file cannot be opened; the channel then writes nowhere.
-    bool open(const ChartState& state);
+    // Opens the channel for a destination; a disk file is created or replaced
+    // at diskFileName. Returns false, with a message in lastProblem(), when a
+    // disk file cannot be opened; the channel then writes nowhere.
+    bool open(OutputDestination destination, const std::string& diskFileName = {});
     // Opens the channel on a stream with the given line end (used for
     // standard output); reports see the disk destination.
     void openStream(std::ostream& stream, std::string lineEnd);
+    // The destination of the open channel; none when closed.
+    OutputDestination destination() const { return destination_; }
+    bool onScreen() const { return destination_ == OutputDestination::screen; }
     // Finishes the output: flushes and closes a disk file, hands printer text
     // to the spooler. Returns false, with a message in lastProblem(), when that
     // failed. Closing a closed channel does nothing.
     bool close();
-    bool isOpen() const { return destination_ != Destination::none; }
+    bool isOpen() const { return destination_ != OutputDestination::none; }
     const std::string& lastProblem() const { return problem_; }
 
     void printText(std::string_view text, bool endOfLine = true);
@@ -54,23 +62,21 @@ public:
     Console& console() { return console_; }
 
 private:
-    enum class Destination { none, screen, file, stream, printer };
-
     void write(std::string_view text);
 
     Console& console_;
     PrinterSink printer_;
-    Destination destination_ = Destination::none;
-    std::unique_ptr<std::ostream> file_;
-    std::ostream* stream_ = nullptr;
+    OutputDestination destination_ = OutputDestination::none;
+    std::unique_ptr<std::ostream> file_;  // the disk file; none on a stream
+    std::ostream* stream_ = nullptr;      // the disk file or the stream
     std::string lineEnd_ = "\r\n";
     std::string printerText_;
     int column_ = 1;
     std::string problem_;
 };
 
-// Sets the screen destination and opens the channel on it.
-void openReportChannel(ChartState& state, ReportChannel& channel);
+// Opens the channel on the screen, a device that is always there.
+void openReportChannel(ReportChannel& channel);
 
 // Spaces: n blanks.
 std::string spaces(int count);

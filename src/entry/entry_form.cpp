@@ -258,7 +258,7 @@ private:
         }
         state_.latitudeValue = *value;
         state_.latitudeDirection = *value < 0 ? "SOUTH" : "NORTH";
-        if (state_.changeChoice == 0) state_.houseSystemCode = "P";
+        if (state_.changeChoice == 0) state_.houseSystemCode = HouseSystem::placidus;
     }
 
     // Shows the change menu and acts on one key; true when the data are accepted.

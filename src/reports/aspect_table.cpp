@@ -92,7 +92,7 @@ int aspectInLongitude(const ChartState& state, double separation) {
 
 void printAspectTable(ChartState& state, ReportChannel& channel) {
     setReportColour(channel, 15);
-    if (reportOnScreen(state)) channel.console().clearScreen();
+    if (channel.onScreen()) channel.console().clearScreen();
     channel.printText("NATAL PLANET ASPECTS TO NATAL PLANETS");
     setReportColour(channel, labelColour);
     channel.printText(columnHeader);
@@ -107,7 +107,7 @@ void printAspectTable(ChartState& state, ReportChannel& channel) {
         }
         channel.endLine();
     }
-    if (reportOnScreen(state)) waitForKey(channel.console());
+    if (channel.onScreen()) waitForKey(channel.console());
 }
 
 }  // namespace vimora

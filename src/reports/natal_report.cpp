@@ -27,16 +27,16 @@ constexpr int noticeRow = 5;
 // (11 to 13) are left out.
 constexpr int listedBodies[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15};
 
-void showDestinationNotice(const ChartState& state, Console& console) {
-    if (state.outputMode == "D")
+void showDestinationNotice(const ChartState& state, const ReportChannel& channel, Console& console) {
+    if (channel.destination() == OutputDestination::disk)
         console.printAt(noticeRow, 21, 26, "I am printing to disk file '" + upperAscii(state.diskFileName) + "'");
-    else if (state.outputMode == "P")
+    else if (channel.destination() == OutputDestination::printer)
         console.printAt(noticeRow, 26, 26, "I am printing to your printer");
 }
 
 void printNatalHeader(const ChartState& state, ReportChannel& channel) {
     setReportColour(channel, 15);
-    if (reportOnScreen(state)) channel.console().clearScreen();
+    if (channel.onScreen()) channel.console().clearScreen();
     channel.printText(state.personName, false);
     channel.tab(birthDateColumn);
     channel.printText(state.savedBirthDateText, false);
@@ -109,7 +109,7 @@ void printBodyList(const ChartState& state, ReportChannel& channel) {
         printBodyLine(state, channel, body);
         printDeclination(state, channel, body);
     }
-    if (reportOnScreen(state)) {
+    if (channel.onScreen()) {
         // On the row under the last body line (row 23 unless a long name
         // pushed the header onto a further row), so no body line is written over.
         Console& console = channel.console();
@@ -126,13 +126,13 @@ void printNatalReport(ChartState& state, ReportChannel& channel) {
     Console& console = channel.console();
     console.setScreenMode(0);
     console.clearScreen();
-    if (!reportOnScreen(state)) setReportColour(channel, 26);
-    showDestinationNotice(state, console);
+    if (!channel.onScreen()) setReportColour(channel, 26);
+    showDestinationNotice(state, channel, console);
     printNatalHeader(state, channel);
     restoreNatalInputs(state);
     printHouseCusps(state, channel);
     printBodyList(state, channel);
-    if (reportOnScreen(state)) waitForKey(console);
+    if (channel.onScreen()) waitForKey(console);
     else channel.endLine();
 }
 

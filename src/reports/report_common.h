@@ -8,13 +8,9 @@
 
 namespace vimora {
 
-// True when the report goes to the screen ("S"); disk and printer see no
-// screen clears, colours of their own or key waits.
-bool reportOnScreen(const ChartState& state);
-
-// The name of the house system the cusps were computed with: "Porphyry" for
-// code "O" (used where Placidus has no solution), otherwise "Placidus".
-std::string houseSystemName(const std::string& houseSystemCode);
+// The name of the house system the cusps were computed with: "Porphyry"
+// (used where Placidus has no solution), otherwise "Placidus".
+std::string houseSystemName(HouseSystem system);
 
 // Sets the foreground colour (background 0) of what follows on the screen.
 void setReportColour(ReportChannel& channel, int foreground);

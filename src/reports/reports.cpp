@@ -1,15 +1,12 @@
 #include "reports/reports.h"
 
-#include "reports/report_common.h"
-
 #include "astro/angles.h"
+#include "reports/report_common.h"
 
 namespace vimora {
 
-bool reportOnScreen(const ChartState& state) { return state.outputMode == "S"; }
-
-std::string houseSystemName(const std::string& houseSystemCode) {
-    return houseSystemCode == "O" ? "Porphyry" : "Placidus";
+std::string houseSystemName(HouseSystem system) {
+    return system == HouseSystem::porphyry ? "Porphyry" : "Placidus";
 }
 
 void setReportColour(ReportChannel& channel, int foreground) { channel.console().setColor(foreground, 0); }

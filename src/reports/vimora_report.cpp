@@ -119,7 +119,7 @@ class VimoraReport {
 public:
     VimoraReport(const ChartState& state, ReportChannel& channel)
         : state_(state), channel_(channel), console_(channel.console()) {
-        onScreen_ = reportOnScreen(state);
+        onScreen_ = channel.onScreen();
         const float layout = state.chartSettings[layoutSetting];
         // A terminal lower than 43 rows keeps 25 and pages each section.
         tallScreen_ = onScreen_ && layout == 1.0f && console_.deviceRows() >= tallRows;
@@ -129,12 +129,12 @@ public:
     void print() {
         colour(15);
         if (tallScreen_) console_.setTextRows(tallRows);
-        if (state_.outputMode == "P") channel_.printText(state_.personName);
+        if (channel_.destination() == OutputDestination::printer) channel_.printText(state_.personName);
         printRankedSection(ItemKind::planets);
         printRankedSection(ItemKind::signs);
         printRankedSection(ItemKind::houses);
         if (tallScreen_) console_.setTextRows(normalRows);
-        if (state_.outputMode != "P") printSummary();
+        if (channel_.destination() != OutputDestination::printer) printSummary();
     }
 
 private:

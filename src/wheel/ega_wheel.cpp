@@ -100,7 +100,7 @@ void writeTextBlock(const ChartState& state, Console& console) {
     console.printAt(14, 34, 10, state.siderealTimeText);
     writeCoordinatesLine(state, console, 15);
     for (const HouseSystemName& system : houseSystemNames)
-        if (state.houseSystemCode == system.code) console.printAt(16, 40, 11, system.abbreviation);
+        if (houseSystemLetter(state.houseSystemCode) == system.code) console.printAt(16, 40, 11, system.abbreviation);
     console.printAt(1, 24, 15, "NATAL");
 }
 

@@ -85,7 +85,7 @@ void writeTextBlock(const ChartState& state, Console& console) {
     console.printAt(32, 34, 10, state.siderealTimeText);
     writeCoordinatesLine(state, console, 34);
     // Inside the polar circles the houses are Porphyry's (code "O").
-    console.printAt(36, 32, 11, state.houseSystemCode == "O" ? "Tropical  Porphyry" : "Tropical  Placidus");
+    console.printAt(36, 32, 11, state.houseSystemCode == HouseSystem::porphyry ? "Tropical  Porphyry" : "Tropical  Placidus");
 }
 
 void drawSectorLines(ChartState& state, Console& console) {

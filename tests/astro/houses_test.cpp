@@ -90,7 +90,7 @@ TEST(SiderealTimeText, TwoDigitsEach) {
 
 TEST(PlacidusCusps, TypicalBirth) {
     const ChartState state = housesAt(41.52f);
-    EXPECT_EQ(state.houseSystemCode, "P");
+    EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
     EXPECT_EQ(state.siderealTimeText, "13H  34M  26S ");
     EXPECT_NEAR(state.cuspByHouse[10], state.midheavenLongitude, 1e-9);
     EXPECT_EQ(state.cuspByHouse[1], state.ascendantLongitude);
@@ -109,7 +109,7 @@ TEST(PlacidusCusps, TrisectTheSemiArcs) {
         for (float clock : {1.00f, 5.20f, 9.40f}) {
             const ChartState state = housesAt(latitude, clock);
             SCOPED_TRACE(::testing::Message() << latitude << " " << clock);
-            EXPECT_EQ(state.houseSystemCode, "P");
+            EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
             EXPECT_NEAR(widthSum(state), 360, 1e-9);
             expectPlacidusTrisection(state);
         }
@@ -124,7 +124,7 @@ TEST(PlacidusCusps, HoldUpToThePolarCircles) {
             for (float clock : {12.00f, 2.00f, 4.00f, 6.00f, 8.00f, 10.00f}) {
                 const ChartState state = housesAt(latitude, clock, ampm);
                 SCOPED_TRACE(::testing::Message() << latitude << " " << clock << ampm);
-                EXPECT_EQ(state.houseSystemCode, "P");
+                EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
                 EXPECT_NEAR(widthSum(state), 360, 1e-9);
             }
         }
@@ -137,7 +137,7 @@ TEST(PolarHouses, FallBackToTrisectedQuadrants) {
             for (float clock : {12.00f, 2.00f, 4.00f, 6.00f, 8.00f, 10.00f}) {
                 const ChartState state = housesAt(latitude, clock, ampm);
                 SCOPED_TRACE(::testing::Message() << latitude << " " << clock << ampm);
-                EXPECT_EQ(state.houseSystemCode, "O");
+                EXPECT_EQ(state.houseSystemCode, HouseSystem::porphyry);
                 for (int h = 1; h <= 12; ++h) {
                     EXPECT_TRUE(std::isfinite(state.cuspByHouse[h]));
                     EXPECT_TRUE(state.cuspByHouse[h] >= 0 && state.cuspByHouse[h] < 360);

@@ -30,10 +30,8 @@ protected:
 
 TEST_F(ReportChannelTest, DiskLinesEndWithCarriageReturnLineFeed) {
     const auto path = tempFile("disk");
-    state.outputMode = "D";
-    state.diskFileName = path.string();
     ReportChannel channel(console);
-    ASSERT_TRUE(channel.open(state));
+    ASSERT_TRUE(channel.open(OutputDestination::disk, path.string()));
     channel.printText("SUN");
     channel.printUsing("##", 5, false);
     channel.printNumber(7.0);
@@ -56,8 +54,9 @@ TEST_F(ReportChannelTest, TabPastTheColumnContinuesOnTheNextLine) {
 
 TEST_F(ReportChannelTest, ScreenTabFollowsTheCursor) {
     ReportChannel channel(console);
-    openReportChannel(state, channel);
-    EXPECT_EQ(state.outputMode, "S");
+    openReportChannel(channel);
+    EXPECT_EQ(channel.destination(), OutputDestination::screen);
+    EXPECT_EQ(outputDestinationCode(channel.destination()), "S");
     channel.printText("ABCDEF", false);
     channel.tab(3);
     channel.printText("Z");
@@ -66,30 +65,27 @@ TEST_F(ReportChannelTest, ScreenTabFollowsTheCursor) {
 }
 
 TEST_F(ReportChannelTest, UnwritableDiskFileIsReported) {
-    state.outputMode = "D";
-    state.diskFileName = "/nonexistent-folder/report.txt";
     ReportChannel channel(console);
-    EXPECT_FALSE(channel.open(state));
+    EXPECT_FALSE(channel.open(OutputDestination::disk, "/nonexistent-folder/report.txt"));
     EXPECT_NE(channel.lastProblem().find("/nonexistent-folder/report.txt"), std::string::npos);
     channel.printText("lost quietly");
     EXPECT_TRUE(channel.close());
 }
 
 TEST_F(ReportChannelTest, PrinterTextGoesToTheSinkOnCloseAndItsFailureIsReported) {
-    state.outputMode = "P";
     std::string printed;
     ReportChannel channel(console, [&printed](const std::string& text) {
         printed = text;
         return std::string();
     });
-    ASSERT_TRUE(channel.open(state));
+    ASSERT_TRUE(channel.open(OutputDestination::printer));
     channel.printText("LINE");
     ASSERT_TRUE(channel.close());
     EXPECT_EQ(printed, "LINE\r\n");
 
     const auto expectNotPrinted = [this](PrinterSink sink) {
         ReportChannel failing(console, std::move(sink));
-        ASSERT_TRUE(failing.open(state));
+        ASSERT_TRUE(failing.open(OutputDestination::printer));
         failing.printText("LINE");
         EXPECT_FALSE(failing.close());
         EXPECT_NE(failing.lastProblem().find("not printed"), std::string::npos) << failing.lastProblem();

@@ -49,7 +49,7 @@ TEST_F(FormFixture, TypicalRoadFillsTheBirthData) {
     EXPECT_EQ(state.longitudeDirection, "WEST");
     EXPECT_EQ(state.latitudeValue, 41.52f);
     EXPECT_EQ(state.latitudeDirection, "NORTH");
-    EXPECT_EQ(state.houseSystemCode, "P");
+    EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
     EXPECT_FALSE(state.fromNamesFile);
 
     EXPECT_EQ(console.rowText(1), "*1*  NAME:                ? Ann Example");
@@ -177,7 +177,7 @@ TEST_F(FormFixture, ChangingFieldsReturnsToTheMenu) {
     EXPECT_EQ(state.longitudeDirection, "EAST");
     EXPECT_EQ(state.latitudeDirection, "SOUTH");
     EXPECT_EQ(state.latitudeValue, -3.42f);
-    EXPECT_EQ(state.houseSystemCode, "P");
+    EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
     EXPECT_EQ(console.rowText(1), "*1*  NAME:                ?");
 }
 
@@ -204,7 +204,7 @@ TEST_F(FormFixture, StoredRecordFillsEveryFieldAndTheMenuWarns) {
     EXPECT_EQ(state.longitudeValue, -14.40f);
     EXPECT_EQ(state.longitudeDirection, "EAST");
     EXPECT_EQ(state.latitudeDirection, "NORTH");
-    EXPECT_EQ(state.houseSystemCode, "P");
+    EXPECT_EQ(state.houseSystemCode, HouseSystem::placidus);
     EXPECT_EQ(console.rowText(1), "*1*  NAME:                ? Bob Stored");
     EXPECT_EQ(console.rowText(3), "*3*  TIME: HH.MM=         ? 2:45");
     EXPECT_EQ(console.rowText(4), "     A.M. (A) OR P.M. (P) ? A");

@@ -53,7 +53,7 @@ void computeChart(ChartState& state, const SkyChart& chart) {
     state.longitudeDirection = chart.longitude < 0 ? "EAST" : "WEST";
     state.latitudeValue = chart.latitude;
     state.latitudeDirection = chart.latitude < 0 ? "SOUTH" : "NORTH";
-    state.houseSystemCode = "P";
+    state.houseSystemCode = HouseSystem::placidus;
     computeTimeAndAngles(state);
     computeHouseCusps(state);
     computeEphemeris(state);

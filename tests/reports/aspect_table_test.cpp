@@ -56,7 +56,7 @@ TEST_F(AspectTableTest, ScreenGridShowsAspectsLeftAndParallelsRightOfTheDiagonal
     RecordingConsole console(1);
     console.printAt(20, 1, 7, "left over from the menu");
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     printAspectTable(state, channel);
     ASSERT_EQ(console.waits.size(), 1u);
     EXPECT_EQ(console.rowText(1), titleLine);

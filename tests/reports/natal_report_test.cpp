@@ -41,7 +41,7 @@ protected:
         state.savedLatitudeDirection = "NORTH";
         state.longitudeValue = 74.20f;
         state.savedLongitudeDirection = "WEST";
-        state.houseSystemCode = "P";
+        state.houseSystemCode = HouseSystem::placidus;
         for (int k = 1; k <= 12; ++k) state.savedHouseCusp[k] = (k - 1) * 30 + k + k / 60.0;
         std::string houses = state.bodyHouseText;
         for (const BodyRow& row : bodyRows) {
@@ -103,7 +103,7 @@ TEST_F(NatalReportTest, DiskTextIsTheSavedChartWithCarriageReturnLineFeedAndClos
 TEST_F(NatalReportTest, ScreenShowsRowsOneToTwentyThreeInTheirColoursAndWaitsForAKey) {
     RecordingConsole console(1);
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     printNatalReport(state, channel);
     ASSERT_EQ(console.waits.size(), 1u);
     for (std::size_t i = 0; i < expectedReport.size(); ++i)
@@ -122,7 +122,7 @@ TEST_F(NatalReportTest, ScreenShowsRowsOneToTwentyThreeInTheirColoursAndWaitsFor
 TEST_F(NatalReportTest, ScreenReportWaitsForAKeyBeforeReturning) {
     HeadlessConsole console;
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     EXPECT_THROW(printNatalReport(state, channel), InputClosed);
 }
 
@@ -151,7 +151,7 @@ TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeOverflows) {
 }
 
 TEST_F(NatalReportTest, HouseHeadingNamesTheSystemTheCuspsCameFrom) {
-    state.houseSystemCode = "O";
+    state.houseSystemCode = HouseSystem::porphyry;
     HeadlessConsole console;
     EXPECT_EQ(diskLines(reportOnDisk(state, console, printNatalReport))[3], "HOUSE CUSPS - Porphyry");
 }
@@ -164,10 +164,9 @@ TEST_F(NatalReportTest, DiskAndPrinterShowOnlyABlinkingNoticeAndDoNotWait) {
     EXPECT_EQ(console.colourAt(5, 21), 26);
     EXPECT_EQ(console.text().find("SUN"), std::string::npos);
 
-    state.outputMode = "P";
     HeadlessConsole printerConsole;
     ReportChannel channel(printerConsole, [](const std::string&) { return std::string(); });
-    channel.open(state);
+    channel.open(OutputDestination::printer);
     printNatalReport(state, channel);
     EXPECT_EQ(printerConsole.rowText(5), std::string(25, ' ') + "I am printing to your printer");
     EXPECT_EQ(printerConsole.colourAt(5, 26), 26);
@@ -178,7 +177,7 @@ TEST_F(NatalReportTest, LongNameMovesTheDeclinationFooterUnderTheLastBodyLine) {
     state.personName = std::string(40, 'N');
     RecordingConsole console(1);
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     printNatalReport(state, channel);
     EXPECT_EQ(console.rowText(23), " 1 ARI  1   MIDHEAVEN     (---- -----)           0 N 24");
     EXPECT_EQ(console.rowText(24), std::string(49, ' ') + " Decl.");

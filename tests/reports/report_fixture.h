@@ -39,7 +39,6 @@ inline void initReportState(ChartState& state) {
 // Writes a report with destination "D" to a text with CR LF line ends.
 template <typename Report>
 std::string reportOnDisk(ChartState& state, HeadlessConsole& console, Report report) {
-    state.outputMode = "D";
     std::ostringstream out;
     ReportChannel channel(console);
     channel.openStream(out, "\r\n");

@@ -65,7 +65,7 @@ protected:
         RecordingConsole console(keys);
         console.setDeviceRows(deviceRows);
         ReportChannel channel(console);
-        openReportChannel(state, channel);
+        openReportChannel(channel);
         console.clearScreen();
         printVimoraReport(state, channel);
         rowsAtEnd = console.textRows();
@@ -115,12 +115,15 @@ TEST_F(VimoraReportTest, PlanetsFirstTableHasTheTwelveStrongestAndTheSecondNoNod
 
 TEST_F(VimoraReportTest, PrinterStartsWithTheNameAndHasNoSummary) {
     HeadlessConsole console;
-    state.outputMode = "P";
-    std::ostringstream out;
-    ReportChannel channel(console);
-    channel.openStream(out, "\r\n");
+    std::string printed;
+    ReportChannel channel(console, [&printed](const std::string& text) {
+        printed = text;
+        return std::string();
+    });
+    channel.open(OutputDestination::printer);
     printVimoraReport(state, channel);
-    const std::vector<std::string> lines = diskLines(out.str());
+    channel.close();
+    const std::vector<std::string> lines = diskLines(printed);
     ASSERT_EQ(lines.size(), std::size_t(summaryLine - 1));
     EXPECT_EQ(lines[0], "JANE DOE");
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], golden[i - 1]) << i;
@@ -142,7 +145,7 @@ TEST_F(VimoraReportTest, ScreenColoursOfHeaderRowsAndTotals) {
     RecordingConsole console(2);
     console.setDeviceRows(43);
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     EXPECT_THROW(printVimoraReport(state, channel), InputClosed);
     // Stopped at the house section's key wait.
     EXPECT_EQ(console.rowText(2).substr(0, 4), "  12");
@@ -184,7 +187,7 @@ TEST(VimoraReportNotice, MoreNoticeStandsOnTheLastRowInGreen) {
     RecordingConsole console(0);
     console.setDeviceRows(30);
     ReportChannel channel(console);
-    openReportChannel(state, channel);
+    openReportChannel(channel);
     EXPECT_THROW(printVimoraReport(state, channel), InputClosed);
     EXPECT_EQ(console.find("-- more: press any key --"), std::make_pair(25, 1));
     EXPECT_EQ(console.colourAt(25, 1), 10);

@@ -26,7 +26,7 @@ inline void enterTypicalRoad(ChartState& state) {
     state.latitudeText = "41.52";
     state.latitudeValue = 41.52f;
     state.latitudeDirection = "NORTH";
-    state.houseSystemCode = "P";
+    state.houseSystemCode = HouseSystem::placidus;
 }
 
 }  // namespace vimora::testing

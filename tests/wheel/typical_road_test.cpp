@@ -43,7 +43,7 @@ TEST(TypicalRoadWheels, TextBlocksShowTheBirthData) {
 TEST(TypicalRoadWheels, PorphyryHousesAreNamedOnTheHighResolutionWheel) {
     ChartState state;
     testing::computeTypicalRoad(state, "JOHN DOE");
-    state.houseSystemCode = "O";
+    state.houseSystemCode = HouseSystem::porphyry;
     testing::PictureConsole console{std::vector<std::string>{"x"}};
     showVgaWheel(state, console);
     ASSERT_EQ(console.shown.size(), 1u);

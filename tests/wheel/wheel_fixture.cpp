@@ -31,7 +31,7 @@ void initEqualHouses(ChartState& state) {
     state.siderealTimeText = "12:00:00";
     state.longitudeDirection = "WEST";
     state.latitudeDirection = "NORTH";
-    state.houseSystemCode = "P";
+    state.houseSystemCode = HouseSystem::placidus;
     for (int body = 1; body <= 10; ++body) placePlanet(state, body, (body - 1) * 36.0 + 5);
 }
 
