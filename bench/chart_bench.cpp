@@ -40,7 +40,7 @@ std::unique_ptr<ChartState> makeChart(int k) {
     state->longitudeDirection = state->longitudeValue < 0 ? "EAST" : "WEST";
     state->latitudeValue = static_cast<float>((k * 29) % 120 - 60) + 0.41f;
     state->latitudeDirection = state->latitudeValue < 0 ? "SOUTH" : "NORTH";
-    state->houseSystemCode = HouseSystem::placidus;
+    state->houseSystemCode = vimora::HouseSystem::placidus;
     state->birthDateText = "01 JAN 1990";
     state->savedBirthDateText = state->birthDateText;
     return state;
