@@ -42,7 +42,7 @@ std::unique_ptr<ChartState> makeChart(int k) {
     state->latitudeDirection = state->latitudeValue < 0 ? "SOUTH" : "NORTH";
     state->houseSystemCode = vimora::HouseSystem::placidus;
     state->birthDateText = "01 JAN 1990";
-    state->savedBirthDateText = state->birthDateText;
+    state->snapshot.savedBirthDateText = state->birthDateText;
     return state;
 }
 

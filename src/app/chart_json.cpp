@@ -15,6 +15,7 @@ void to_json(nlohmann::ordered_json& json, const PlacementEntry& entry) {
 namespace {
 
 #define VIMORA_MEMBER(name) json[#name] = state.name
+#define VIMORA_SNAPSHOT_MEMBER(name) json[#name] = state.snapshot.name
 
 nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
     nlohmann::ordered_json json;
@@ -48,7 +49,7 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     VIMORA_MEMBER(namesCapacity);
     VIMORA_MEMBER(personName);
     VIMORA_MEMBER(birthDateText);
-    VIMORA_MEMBER(savedBirthDateText);
+    VIMORA_SNAPSHOT_MEMBER(savedBirthDateText);
     VIMORA_MEMBER(birthDay);
     VIMORA_MEMBER(birthMonth);
     VIMORA_MEMBER(birthYear);
@@ -115,14 +116,14 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     VIMORA_MEMBER(housePower);
     VIMORA_MEMBER(houseHarmony);
     VIMORA_MEMBER(houseDiscord);
-    VIMORA_MEMBER(savedBodyLongitude);
-    VIMORA_MEMBER(savedBodyDeclination);
-    VIMORA_MEMBER(savedHouseCusp);
-    VIMORA_MEMBER(savedRetrogradeMarks);
-    VIMORA_MEMBER(savedBodyHouseText);
-    VIMORA_MEMBER(savedSiderealTimeText);
-    VIMORA_MEMBER(savedLongitudeDirection);
-    VIMORA_MEMBER(savedLatitudeDirection);
+    VIMORA_SNAPSHOT_MEMBER(savedBodyLongitude);
+    VIMORA_SNAPSHOT_MEMBER(savedBodyDeclination);
+    VIMORA_SNAPSHOT_MEMBER(savedHouseCusp);
+    VIMORA_SNAPSHOT_MEMBER(savedRetrogradeMarks);
+    VIMORA_SNAPSHOT_MEMBER(savedBodyHouseText);
+    VIMORA_SNAPSHOT_MEMBER(savedSiderealTimeText);
+    VIMORA_SNAPSHOT_MEMBER(savedLongitudeDirection);
+    VIMORA_SNAPSHOT_MEMBER(savedLatitudeDirection);
     // The report channel keeps the destination of the reports; the values are
     // written with the channel closed.
     json["outputMode"] = outputDestinationCode(OutputDestination::none);
@@ -132,5 +133,6 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
 }
 
 #undef VIMORA_MEMBER
+#undef VIMORA_SNAPSHOT_MEMBER
 
 }  // namespace vimora

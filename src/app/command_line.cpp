@@ -99,7 +99,7 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     state.birthMonth = birthDate->month;
     state.birthYear = birthDate->year;
     state.birthDateText = birthDate->text;
-    state.savedBirthDateText = birthDate->text;
+    state.snapshot.savedBirthDateText = birthDate->text;
     state.clockTime = *clockTime;
     state.ampmLetter = letter;
     state.ampmText = letter == "A" ? "A.M." : "P.M.";

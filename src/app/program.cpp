@@ -5,6 +5,7 @@
 #include "app/menu_items.h"
 #include "astro/houses.h"
 #include "astro/time_angles.h"
+#include "core/chart_snapshot.h"
 #include "core/utf8.h"
 #include "devices/printer_spooler.h"
 #include "entry/entry_form.h"
@@ -80,22 +81,13 @@ void showComputingNotice(Console& console) {
 }
 
 void runChartComputation(ChartState& state, Console& console) {
-    state.savedLongitudeDirection = state.longitudeDirection;
-    state.savedLatitudeDirection = state.latitudeDirection;
     computeTimeAndAngles(state);
     computeHouseCusps(state);
     if (state.houseSystemCode == HouseSystem::porphyry) showPorphyryNote(console);
-    state.savedSiderealTimeText = state.siderealTimeText;
-    for (int i = 1; i <= 13; ++i) state.savedHouseCusp[i] = state.houseCusp[i];
     computeEphemeris(state);
     assignBodyHouses(state);
-    state.savedBodyHouseText = state.bodyHouseText;
     computeAngleDeclinations(state);
-    for (int i = 1; i <= 15; ++i) {
-        state.savedBodyLongitude[i] = state.bodyLongitude[i];
-        state.savedBodyDeclination[i] = state.bodyDeclination[i];
-    }
-    state.savedRetrogradeMarks = state.retrogradeMarks;
+    takeChartSnapshot(state);
     scoreHousePower(state, console);
     scoreAspects(state, console);
     sumBodyPower(state);
@@ -104,19 +96,6 @@ void runChartComputation(ChartState& state, Console& console) {
     countCuspsPerSign(state);
     totalBySign(state);
     totalByHouse(state);
-}
-
-void restoreChartSnapshot(ChartState& state) {
-    for (int i = 1; i <= 13; ++i) state.houseCusp[i] = state.savedHouseCusp[i];
-    for (int i = 1; i <= 15; ++i) state.bodyLongitude[i] = state.savedBodyLongitude[i];
-    state.retrogradeMarks = state.savedRetrogradeMarks;
-    state.birthDateText = state.savedBirthDateText;
-    state.siderealTimeText = state.savedSiderealTimeText;
-    state.bodyHouseText = state.savedBodyHouseText;
-    state.longitudeMagnitude = std::fabs(static_cast<double>(state.longitudeValue));
-    state.latitudeMagnitude = std::fabs(static_cast<double>(state.latitudeValue));
-    state.longitudeDirection = state.savedLongitudeDirection;
-    state.latitudeDirection = state.savedLatitudeDirection;
 }
 
 int showMainMenu(const ChartState& state, Console& console, ReportChannel& channel) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chart_snapshot.h"
 #include "core/chart_state.h"
 #include "core/console.h"
 #include "core/report_channel.h"
@@ -25,7 +26,6 @@ void showComputingNotice(Console& console);
 // The computation sequence, snapshot included; the scoring steps list their
 // contributions on the console.
 void runChartComputation(ChartState& state, Console& console);
-void restoreChartSnapshot(ChartState& state);
 // Draws the menu and reads one key: its digit, or -1 for any other key.
 int showMainMenu(const ChartState& state, Console& console, ReportChannel& channel);
 

@@ -45,6 +45,22 @@ inline constexpr int ascendant = 14;
 inline constexpr int midheaven = 15;
 }  // namespace body
 
+// Copies of the chart values the chartwheels and the natal data report show,
+// taken once by the computation (the date text by the entry form) and written
+// back before each of them, so every display starts from the computation's
+// values. Indices as in the chart state.
+struct ChartSnapshot {
+    Indexed<double, 15> savedBodyLongitude{};
+    Indexed<double, 15> savedBodyDeclination{};
+    Indexed<double, 13> savedHouseCusp{};
+    std::string savedRetrogradeMarks;
+    std::string savedBodyHouseText;
+    std::string savedSiderealTimeText;
+    std::string savedLongitudeDirection;
+    std::string savedLatitudeDirection;
+    std::string savedBirthDateText;
+};
+
 struct ChartState {
     // Fixed tables (filled by initChartState).
     std::string bodyNames;      // 15 fields of 10 characters, by BodyIndex
@@ -61,7 +77,6 @@ struct ChartState {
     // Typed birth data (entry form).
     std::string personName;
     std::string birthDateText;
-    std::string savedBirthDateText;
     std::int16_t birthDay = 0;
     std::int16_t birthMonth = 0;
     std::int16_t birthYear = 0;
@@ -145,14 +160,7 @@ struct ChartState {
     Indexed<double, 12> houseDiscord{};
 
     // Snapshot of the displayed values.
-    Indexed<double, 15> savedBodyLongitude{};
-    Indexed<double, 15> savedBodyDeclination{};
-    Indexed<double, 13> savedHouseCusp{};
-    std::string savedRetrogradeMarks;
-    std::string savedBodyHouseText;
-    std::string savedSiderealTimeText;
-    std::string savedLongitudeDirection;
-    std::string savedLatitudeDirection;
+    ChartSnapshot snapshot;
 
     // Report output: the disk file of the reports (their destination is the
     // report channel's).

@@ -107,7 +107,7 @@ private:
         state_.birthMonth = date->month;
         state_.birthYear = date->year;
         state_.birthDateText = date->text;
-        state_.savedBirthDateText = date->text;
+        state_.snapshot.savedBirthDateText = date->text;
     }
 
     void askClockTimeAndZone() {

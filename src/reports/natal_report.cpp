@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "core/chart_snapshot.h"
 #include "core/utf8.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
@@ -39,7 +40,7 @@ void printNatalHeader(const ChartState& state, ReportChannel& channel) {
     if (channel.onScreen()) channel.console().clearScreen();
     channel.printText(state.personName, false);
     channel.tab(birthDateColumn);
-    channel.printText(state.savedBirthDateText, false);
+    channel.printText(state.snapshot.savedBirthDateText, false);
     channel.tab(gmtLineEnd - static_cast<int>(letterCount(state.gmtDayNote)));
     channel.printText("GMT =", false);
     channel.printUsing("##.##", double(state.gmtClockTime), false);
@@ -50,23 +51,11 @@ void printNatalHeader(const ChartState& state, ReportChannel& channel) {
     channel.printText(" " + state.ampmText, false);
     channel.tab(latitudeColumn);
     channel.printUsing("###.##", double(state.latitudeValue), false);
-    channel.printText(" " + state.savedLatitudeDirection, false);
+    channel.printText(" " + state.snapshot.savedLatitudeDirection, false);
     channel.tab(longitudeColumn);
     channel.printUsing("###.##", double(state.longitudeValue), false);
-    channel.printText(" " + state.savedLongitudeDirection);
+    channel.printText(" " + state.snapshot.savedLongitudeDirection);
     channel.endLine();
-}
-
-// The report always shows the values of the computation, whatever a display
-// did to the working copies since.
-void restoreNatalInputs(ChartState& state) {
-    for (int i = 1; i <= 15; ++i) {
-        state.bodyLongitude[i] = state.savedBodyLongitude[i];
-        state.bodyDeclination[i] = state.savedBodyDeclination[i];
-    }
-    for (int i = 1; i <= 13; ++i) state.houseCusp[i] = state.savedHouseCusp[i];
-    state.bodyHouseText = state.savedBodyHouseText;
-    state.retrogradeMarks = state.savedRetrogradeMarks;
 }
 
 void printHouseCusps(const ChartState& state, ReportChannel& channel) {
@@ -129,7 +118,7 @@ void printNatalReport(ChartState& state, ReportChannel& channel) {
     if (!channel.onScreen()) setReportColour(channel, 26);
     showDestinationNotice(state, channel, console);
     printNatalHeader(state, channel);
-    restoreNatalInputs(state);
+    restoreNatalReportInputs(state);
     printHouseCusps(state, channel);
     printBodyList(state, channel);
     if (channel.onScreen()) waitForKey(console);

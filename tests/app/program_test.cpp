@@ -72,11 +72,11 @@ TEST(MainMenu, StatusNotesShowBelowTheItemsAndLeaveTheCursor) {
 TEST(Snapshot, RestoreWritesBackTheSavedValues) {
     ChartState state;
     initChartState(state);
-    state.savedHouseCusp[4] = 123.5;
-    state.savedBodyLongitude[1] = 160.25;
-    state.savedRetrogradeMarks = std::string(15, 'R');
-    state.savedBirthDateText = "02 SEP 1990";
-    state.savedLongitudeDirection = "EAST";
+    state.snapshot.savedHouseCusp[4] = 123.5;
+    state.snapshot.savedBodyLongitude[1] = 160.25;
+    state.snapshot.savedRetrogradeMarks = std::string(15, 'R');
+    state.snapshot.savedBirthDateText = "02 SEP 1990";
+    state.snapshot.savedLongitudeDirection = "EAST";
     state.longitudeValue = -100.5f;
     state.latitudeValue = -33.5f;
     restoreChartSnapshot(state);

@@ -39,7 +39,7 @@ TEST_F(FormFixture, TypicalRoadFillsTheBirthData) {
     EXPECT_EQ(state.birthMonth, 9);
     EXPECT_EQ(state.birthYear, 1990);
     EXPECT_EQ(state.birthDateText, "02 SEP 1990");
-    EXPECT_EQ(state.savedBirthDateText, "02 SEP 1990");
+    EXPECT_EQ(state.snapshot.savedBirthDateText, "02 SEP 1990");
     EXPECT_EQ(state.clockTime, 2.45f);
     EXPECT_EQ(state.ampmText, "P.M.");
     EXPECT_EQ(state.timeZone, 5.0f);
@@ -169,7 +169,7 @@ TEST_F(FormFixture, ChangingFieldsReturnsToTheMenu) {
     run();
     EXPECT_EQ(state.personName, "");
     EXPECT_EQ(state.birthDateText, "03 OCT 1991");
-    EXPECT_EQ(state.savedBirthDateText, "03 OCT 1991");
+    EXPECT_EQ(state.snapshot.savedBirthDateText, "03 OCT 1991");
     EXPECT_EQ(state.birthMonth, 10);
     EXPECT_EQ(state.ampmText, "A.M.");
     EXPECT_EQ(formatPicture("##.##", state.gmtClockTime), "11.30");

@@ -32,25 +32,25 @@ protected:
     void SetUp() override {
         testing::initReportState(state);
         state.personName = "JANE DOE";
-        state.savedBirthDateText = "02 SEP 1990";
+        state.snapshot.savedBirthDateText = "02 SEP 1990";
         state.gmtClockTime = 7.45f;
         state.gmtDayNote = "PM";
         state.clockTime = 2.45f;
         state.ampmText = "P.M.";
         state.latitudeValue = 41.52f;
-        state.savedLatitudeDirection = "NORTH";
+        state.snapshot.savedLatitudeDirection = "NORTH";
         state.longitudeValue = 74.20f;
-        state.savedLongitudeDirection = "WEST";
+        state.snapshot.savedLongitudeDirection = "WEST";
         state.houseSystemCode = HouseSystem::placidus;
-        for (int k = 1; k <= 12; ++k) state.savedHouseCusp[k] = (k - 1) * 30 + k + k / 60.0;
+        for (int k = 1; k <= 12; ++k) state.snapshot.savedHouseCusp[k] = (k - 1) * 30 + k + k / 60.0;
         std::string houses = state.bodyHouseText;
         for (const BodyRow& row : bodyRows) {
-            state.savedBodyLongitude[row.body] = row.longitude;
-            state.savedBodyDeclination[row.body] = row.declination;
+            state.snapshot.savedBodyLongitude[row.body] = row.longitude;
+            state.snapshot.savedBodyDeclination[row.body] = row.declination;
             if (row.house[0] != '\0') houses.replace(std::size_t(row.body - 1) * 10, 10, row.house);
         }
-        state.savedBodyHouseText = houses;
-        state.savedRetrogradeMarks = " R             ";
+        state.snapshot.savedBodyHouseText = houses;
+        state.snapshot.savedRetrogradeMarks = " R             ";
         state.bodyLongitude.fill(200);
         state.bodyDeclination.fill(-5);
         state.houseCusp.fill(300);
@@ -95,9 +95,9 @@ TEST_F(NatalReportTest, DiskTextIsTheSavedChartWithCarriageReturnLineFeedAndClos
     std::string joined;
     for (const std::string& line : expected) joined += line + "\r\n";
     EXPECT_EQ(text, joined);
-    EXPECT_EQ(state.bodyLongitude[1], state.savedBodyLongitude[1]);
+    EXPECT_EQ(state.bodyLongitude[1], state.snapshot.savedBodyLongitude[1]);
     EXPECT_EQ(state.bodyDeclination[6], -21.5);
-    EXPECT_EQ(state.retrogradeMarks, state.savedRetrogradeMarks);
+    EXPECT_EQ(state.retrogradeMarks, state.snapshot.savedRetrogradeMarks);
 }
 
 TEST_F(NatalReportTest, ScreenShowsRowsOneToTwentyThreeInTheirColoursAndWaitsForAKey) {
@@ -142,9 +142,9 @@ TEST_F(NatalReportTest, GreenwichTimeEndsAtColumnSeventyNineWhateverTheNoteLengt
 
 TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeOverflows) {
     state.latitudeValue = -33.52f;
-    state.savedLatitudeDirection = "SOUTH";
+    state.snapshot.savedLatitudeDirection = "SOUTH";
     state.longitudeValue = -151.13f;
-    state.savedLongitudeDirection = "EAST";
+    state.snapshot.savedLongitudeDirection = "EAST";
     HeadlessConsole console;
     const std::string second = diskLines(reportOnDisk(state, console, printNatalReport))[1];
     EXPECT_EQ(second.substr(34), "-33.52 SOUTH                      %-151.13 EAST");

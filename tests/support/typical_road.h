@@ -9,7 +9,7 @@ namespace vimora::testing {
 
 inline void enterTypicalRoad(ChartState& state) {
     state.birthDateText = "02 SEP 1990";
-    state.savedBirthDateText = "02 SEP 1990";
+    state.snapshot.savedBirthDateText = "02 SEP 1990";
     state.birthDay = 2;
     state.birthMonth = 9;
     state.birthYear = 1990;
