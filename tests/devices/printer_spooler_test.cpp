@@ -1,5 +1,6 @@
 #include "devices/printer_spooler.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,13 @@
 
 namespace vimora {
 namespace {
+
+// A spooler may exit before it has read the report; the program ignores
+// SIGPIPE for that, and so must the test.
+const bool brokenPipesIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
 
 TEST(PrinterSpooler, TextGoesToTheCommandsStandardInput) {
     const auto path = std::filesystem::temp_directory_path() / ("vimora_printer" + std::to_string(::getpid()));
