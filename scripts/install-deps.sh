@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux
   tmux xvfb xdotool
+  file man-db dpkg-dev
 )
 
 missing=()

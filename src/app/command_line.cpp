@@ -8,6 +8,7 @@
 
 #include "app/chart_json.h"
 #include "app/program.h"
+#include "app/version_text.h"
 #include "app/wheel_picture_file.h"
 #include "core/headless_console.h"
 #include "core/number_format.h"
@@ -139,24 +140,35 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     CLI::App app{"vimora computes one natal chart and writes one report to standard output.\n"
                  "Run without options for the interactive program.",
                  "vimora"};
-    app.add_option("--name", texts.name, "the person's name (default: empty)");
-    app.add_option("--date", texts.date, "birth date as DD MON YEAR, e.g. \"02 SEP 1990\"")->required();
+    app.set_version_flag("--version", versionText, "print the version and the libraries' versions, then exit");
+    app.footer("The keys and screens of the interactive program, the names file and examples: man vimora");
+    const std::string birthData = "Birth data";
+    app.add_option("--name", texts.name, "the person's name (default: empty)")->group(birthData);
+    app.add_option("--date", texts.date, "birth date as DD MON YEAR, e.g. \"02 SEP 1990\"")
+        ->required()
+        ->group(birthData);
     app.add_option("--time", texts.time, "local clock time HH.MM on the 12-hour clock, e.g. 2.45 or 2:45")
-        ->required();
-    app.add_option("--ampm", texts.ampm, "A for an A.M. birth, P for a P.M. birth")->required();
+        ->required()
+        ->group(birthData);
+    app.add_option("--ampm", texts.ampm, "A for an A.M. birth, P for a P.M. birth")->required()->group(birthData);
     app.add_option("--zone", texts.zone, "time zone in hours behind Greenwich, east negative, e.g. 5 or -1")
-        ->required();
+        ->required()
+        ->group(birthData);
     app.add_option("--lon", texts.longitude, "longitude DDD.MM, west positive, east negative, e.g. 74.20")
-        ->required();
+        ->required()
+        ->group(birthData);
     app.add_option("--lat", texts.latitude, "latitude DD.MM, north positive, south negative, e.g. 41.52")
-        ->required();
+        ->required()
+        ->group(birthData);
+    const std::string reports = "Reports";
     app.add_option("--report", kind,
                    "what to write: natal (natal data report), aspects (aspect table), vimora (Vimora "
                    "report), listing (the Vimora diagnostic listing), json (every value of the chart "
                    "state), wheel-ega or wheel-vga (the chartwheel as a PNG picture, with --output)")
         ->required()
-        ->check(CLI::IsMember(reportKinds));
-    app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga");
+        ->check(CLI::IsMember(reportKinds))
+        ->group(reports);
+    app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga")->group(reports);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "core/palette.h"
 
@@ -80,6 +81,10 @@ std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path
         return "The picture could not be saved in " + path + ": " + reason + ".";
     }
     return {};
+}
+
+std::string pngLibraryVersions() {
+    return std::string("libpng ") + png_get_libpng_ver(nullptr) + ", zlib " + zlibVersion();
 }
 
 }  // namespace vimora

@@ -13,4 +13,8 @@ namespace vimora {
 // it when complete. Returns an empty text, or one line saying what failed.
 std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight);
 
+// The versions of libpng and zlib this program runs with, e.g. "libpng
+// 1.6.39, zlib 1.2.13": the bytes of a PNG file depend on their compression.
+std::string pngLibraryVersions();
+
 }  // namespace vimora

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +120,30 @@ TEST(CommandLine, HelpAndUsageErrors) {
     EXPECT_EQ(noOutput.status, 2);
     EXPECT_NE(noOutput.err.find("--output"), std::string::npos);
     EXPECT_EQ(run(typicalRoad("chart")).status, 2);
+}
+
+TEST(CommandLine, VersionAndHelpNeedNoBirthData) {
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_TRUE(version.err.empty());
+    std::istringstream lines(version.out);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(vimora \d+\.\d+\.\d+)"))) << first;
+    EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(\nlibpng \d+\.\d+\.\d+, zlib \d+\.\d+)")))
+        << version.out;
+    EXPECT_EQ(run({"--version", "--date", "2 SEP 1990"}).status, 0);
+
+    const CliRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const std::size_t birthData = help.out.find("\nBirth data:\n");
+    const std::size_t reports = help.out.find("\nReports:\n");
+    ASSERT_NE(birthData, std::string::npos) << help.out;
+    ASSERT_NE(reports, std::string::npos) << help.out;
+    EXPECT_LT(birthData, help.out.find("--lat"));
+    EXPECT_LT(help.out.find("--lat"), reports);
+    EXPECT_LT(reports, help.out.find("--output"));
+    EXPECT_NE(help.out.find("man vimora"), std::string::npos);
 }
 
 }  // namespace

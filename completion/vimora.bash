@@ -1,0 +1,39 @@
+# Bash completion for vimora: the options, the --report kinds, A or P for
+# --ampm and PNG files for --output. Installed as
+# share/bash-completion/completions/vimora; source it to try it by hand.
+
+_vimora() {
+    local current=${COMP_WORDS[COMP_CWORD]}
+    local previous=""
+    ((COMP_CWORD > 0)) && previous=${COMP_WORDS[COMP_CWORD - 1]}
+    # "--report=na" reaches us as "--report", "=", "na".
+    if [[ $previous == "=" && COMP_CWORD -gt 1 ]]; then
+        previous=${COMP_WORDS[COMP_CWORD - 2]}
+    elif [[ $current == "=" ]]; then
+        previous=${COMP_WORDS[COMP_CWORD - 1]}
+        current=""
+    fi
+    COMPREPLY=()
+    case $previous in
+        --report)
+            mapfile -t COMPREPLY < <(compgen -W "natal aspects vimora listing json wheel-ega wheel-vga" -- "$current")
+            return
+            ;;
+        --ampm)
+            mapfile -t COMPREPLY < <(compgen -W "A P" -- "$current")
+            return
+            ;;
+        --output)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$current"; compgen -f -X '!*.[pP][nN][gG]' -- "$current")
+            return
+            ;;
+        --name | --date | --time | --zone | --lon | --lat)
+            return
+            ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "--name --date --time --ampm --zone --lon --lat --report --output
+        --version --help" -- "$current")
+}
+
+complete -F _vimora vimora

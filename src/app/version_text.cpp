@@ -1,0 +1,15 @@
+#include "app/version_text.h"
+
+#include "devices/png_writer.h"
+#include "vimora_build_info.h"
+
+namespace vimora {
+
+std::string versionText() {
+    std::string text = "vimora " VIMORA_VERSION;
+    if (*VIMORA_REVISION != '\0') text += "\nrevision " VIMORA_REVISION;
+    text += "\n" + pngLibraryVersions() + " (the wheel pictures)";
+    return text;
+}
+
+}  // namespace vimora

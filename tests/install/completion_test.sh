@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The bash completion offers the --report kinds after --report (also as
+# --report=), A and P after --ampm, folders and PNG files after --output,
+# and the options elsewhere.
+# Usage: completion_test.sh path/to/vimora.bash
+set -uo pipefail
+source "$1"
+
+status=0
+# expect WORD... -- EXPECTED: completes the last word of the command line.
+expect() {
+  local words=() expected
+  while [ "$1" != "--" ]; do words+=("$1"); shift; done
+  expected=$2
+  COMP_WORDS=(vimora "${words[@]}")
+  COMP_CWORD=${#words[@]}
+  COMPREPLY=()
+  _vimora
+  if [ "${COMPREPLY[*]}" != "$expected" ]; then
+    echo "vimora ${words[*]}<TAB>: got '${COMPREPLY[*]}', expected '$expected'"
+    status=1
+  fi
+}
+
+kinds="natal aspects vimora listing json wheel-ega wheel-vga"
+expect --report "" -- "$kinds"
+expect --date "02 SEP 1990" --report "" -- "$kinds"
+expect --report w -- "wheel-ega wheel-vga"
+expect --report = "" -- "$kinds"
+expect --report = a -- "aspects"
+expect --report "=" -- "$kinds"
+expect --ampm "" -- "A P"
+expect --date "" -- ""
+expect --re -- "--report"
+expect --lat 41.52 --ver -- "--version"
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+mkdir "$pictures/charts"
+touch "$pictures/wheel.png" "$pictures/notes.txt"
+cd "$pictures"
+expect --output "" -- "charts wheel.png"
+cd - >/dev/null
+expect "" -- "--name --date --time --ampm --zone --lon --lat --report --output --version --help"
+exit "$status"
