@@ -7,13 +7,13 @@
 #include "reports/aspect_table.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
+#include "scoring/settings.h"
 
 namespace vimora {
 
 namespace {
 
 constexpr int noAspect = 1;
-constexpr int parallelOrbSetting = 6;
 constexpr int lastPlanet = 10;
 
 // Longitude bands tested in this order; a later match replaces an earlier one.
@@ -23,8 +23,11 @@ struct AspectBand {
     int orbSetting;   // index into chartSettings
 };
 constexpr AspectBand aspectBands[] = {
-    {3, 60, 2}, {4, 90, 3}, {5, 120, 4}, {6, 180, 5}, {8, 30, 7},
-    {9, 45, 8}, {10, 135, 9}, {11, 150, 10}, {2, 0, 1},
+    {3, 60, setting::sextileOrb},          {4, 90, setting::squareOrb},
+    {5, 120, setting::trineOrb},           {6, 180, setting::oppositionOrb},
+    {8, 30, setting::semiSextileOrb},      {9, 45, setting::semiSquareOrb},
+    {10, 135, setting::sesquiquadrateOrb}, {11, 150, setting::quincunxOrb},
+    {2, 0, setting::conjunctionOrb},
 };
 
 // Colours of the cells.
@@ -54,7 +57,7 @@ void printParallelCell(const ChartState& state, ReportChannel& channel, int row,
     const double rowDeclination = state.bodyDeclination[static_cast<std::size_t>(row)];
     const double columnDeclination = state.bodyDeclination[static_cast<std::size_t>(column)];
     const double difference = std::fabs(std::fabs(rowDeclination) - std::fabs(columnDeclination));
-    if (row > lastPlanet || difference > double(state.chartSettings[parallelOrbSetting])) {
+    if (row > lastPlanet || difference > double(state.chartSettings[setting::parallelOrb])) {
         printEmptyCell(channel);
         return;
     }
@@ -90,7 +93,7 @@ int aspectInLongitude(const ChartState& state, double separation) {
     return code;
 }
 
-void printAspectTable(ChartState& state, ReportChannel& channel) {
+void printAspectTable(const ChartState& state, ReportChannel& channel) {
     setReportColour(channel, 15);
     if (channel.onScreen()) channel.console().clearScreen();
     channel.printText("NATAL PLANET ASPECTS TO NATAL PLANETS");

@@ -6,8 +6,9 @@
 
 namespace vimora {
 
+// Restores its inputs from the snapshot first, so it writes to the state.
 void printNatalReport(ChartState& state, ReportChannel& channel);
-void printAspectTable(ChartState& state, ReportChannel& channel);
-void printVimoraReport(ChartState& state, ReportChannel& channel);
+void printAspectTable(const ChartState& state, ReportChannel& channel);
+void printVimoraReport(const ChartState& state, ReportChannel& channel);
 
 }  // namespace vimora

@@ -11,6 +11,7 @@
 #include "reports/ranking.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
+#include "scoring/settings.h"
 
 namespace vimora {
 
@@ -30,8 +31,6 @@ constexpr int harmonyHeading = 50;
 constexpr int discordHeading = 66;
 constexpr int hemisphereColumn = 14;
 
-constexpr int layoutSetting = 17;      // 1: 43 rows and every table on the screen
-constexpr int pageBreakSetting = 33;   // character code of the page break
 constexpr int tallRows = 43;
 constexpr int normalRows = 25;
 constexpr int moreNoticeColour = 10;
@@ -120,7 +119,7 @@ public:
     VimoraReport(const ChartState& state, ReportChannel& channel)
         : state_(state), channel_(channel), console_(channel.console()) {
         onScreen_ = channel.onScreen();
-        const float layout = state.chartSettings[layoutSetting];
+        const float layout = state.chartSettings[setting::tallVimoraReport];
         // A terminal lower than 43 rows keeps 25 and pages each section.
         tallScreen_ = onScreen_ && layout == 1.0f && console_.deviceRows() >= tallRows;
         secondRankings_ = !(onScreen_ && layout == 0.0f);
@@ -250,7 +249,7 @@ private:
     }
 
     std::string pageBreak() const {
-        const long code = std::lround(std::nearbyint(double(state_.chartSettings[pageBreakSetting])));
+        const long code = std::lround(std::nearbyint(double(state_.chartSettings[setting::pageBreakCharacter])));
         return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
     }
 
@@ -327,6 +326,6 @@ private:
 
 }  // namespace
 
-void printVimoraReport(ChartState& state, ReportChannel& channel) { VimoraReport(state, channel).print(); }
+void printVimoraReport(const ChartState& state, ReportChannel& channel) { VimoraReport(state, channel).print(); }
 
 }  // namespace vimora

@@ -61,7 +61,7 @@ constexpr std::array<AspectTest, 9> aspectTests = {{
 
 bool isLight(const ChartState& state, int bodyIndex) {
     if (bodyIndex == body::sun || bodyIndex == body::moon) return true;
-    return bodyIndex == body::mercury && state.chartSettings[16] == 1.0f;
+    return bodyIndex == body::mercury && state.chartSettings[setting::mercuryIsLight] == 1.0f;
 }
 
 bool aspectHolds(const AspectTest& test, double d, double orb) {

@@ -46,7 +46,7 @@ void loadDefaultSettings(ChartState& state) {
 }
 
 bool diagnosticListingOn(const ChartState& state) {
-    return state.chartSettings[15] == 1.0f;
+    return state.chartSettings[setting::diagnosticListing] == 1.0f;
 }
 
 }  // namespace vimora

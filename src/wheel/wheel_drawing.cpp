@@ -5,6 +5,7 @@
 #include "astro/angles.h"
 #include "core/number_format.h"
 #include "core/utf8.h"
+#include "scoring/settings.h"
 #include "wheel/glyphs.h"
 
 namespace vimora {
@@ -13,8 +14,6 @@ namespace {
 
 // Orbs of the wheels' aspect lists: the settings that hold them (the wider
 // one for pairs with the Sun or the Moon).
-constexpr int lightsOrbSetting = 13;
-constexpr int otherOrbSetting = 14;
 
 // Aspect kinds and their angles in degrees.
 constexpr int noAspect = 1;
@@ -83,7 +82,7 @@ void drawMarkGlyph(ChartState& state, Console& console, int slot) {
 
 int findWheelAspect(const ChartState& state, int a, int b, double s) {
     const bool light = a == body::sun || b == body::sun || a == body::moon || b == body::moon;
-    const double orb = state.chartSettings[light ? lightsOrbSetting : otherOrbSetting];
+    const double orb = state.chartSettings[light ? setting::wheelLightsOrb : setting::wheelOtherOrb];
     const bool node = a == body::northNode || b == body::northNode || a == body::southNode || b == body::southNode;
     if (!node) {
         for (const BandAspect& band : bandAspects)
