@@ -25,11 +25,11 @@ constexpr int chartCount = 257;
 // A chart typed at the entry form; the k-th of a deterministic spread of
 // dates from 1885 to 2099, clock times, zones and places (latitudes within
 // 60 degrees of the equator).
-std::unique_ptr<ChartState> makeChart(int k) {
+std::unique_ptr<ChartState> makeChart(int k, bool listing = false) {
     auto state = std::make_unique<ChartState>();
     vimora::initChartState(*state);
     vimora::loadDefaultSettings(*state);
-    state->chartSettings[15] = 0;
+    state->chartSettings[15] = listing ? 1 : 0;
     state->birthYear = static_cast<std::int16_t>(1885 + (k * 37) % 215);
     state->birthMonth = static_cast<std::int16_t>(1 + (k * 5) % 12);
     state->birthDay = static_cast<std::int16_t>(1 + (k * 11) % 28);
@@ -61,6 +61,22 @@ void BM_ChartComputation(benchmark::State& bench) {
     bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
 }
 BENCHMARK(BM_ChartComputation);
+
+void BM_ChartWithListing(benchmark::State& bench) {
+    std::vector<std::unique_ptr<ChartState>> charts;
+    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, true));
+    vimora::MemoryConsole console;
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        ChartState& chart = *charts[next];
+        vimora::runChartComputation(chart, console);
+        benchmark::DoNotOptimize(chart.bodyLongitude.data());
+        benchmark::ClobberMemory();
+        next = (next + 1) % charts.size();
+    }
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+}
+BENCHMARK(BM_ChartWithListing);
 
 // The ephemeris step alone, on the same charts with their time, angles and
 // cusps computed beforehand.

@@ -89,7 +89,7 @@ int Console::graphicsCellHeight() const { return graphics_.height() / screen_.ro
 void Console::redrawCell(int row, int column) {
     if (mode_ == 0) return;
     const Cell& cell = screen_.cell(row, column);
-    graphics_.drawCellLetter(row, column, cell.letter, cell.foreground, cell.background, graphicsCellHeight());
+    graphics_.drawCellLetter(row, column, cell.letter.view(), cell.foreground, cell.background, graphicsCellHeight());
 }
 
 void Console::newLine() {
@@ -105,19 +105,27 @@ void Console::newLine() {
     }
 }
 
-void Console::putLetter(const std::string& letter) {
+void Console::putLetter(std::string_view letter) { placeLetter(visibleLetter(letter)); }
+
+void Console::placeLetter(std::string_view shown) {
     if (column_ > TextScreen::columns) newLine();
-    Cell cell;
-    cell.letter = visibleLetter(letter);
-    cell.foreground = static_cast<std::uint8_t>(foreground_);
-    cell.background = static_cast<std::uint8_t>(background_);
-    screen_.setCell(row_, column_, cell);
+    screen_.setCell(row_, column_, shown, static_cast<std::uint8_t>(foreground_),
+                    static_cast<std::uint8_t>(background_));
     redrawCell(row_, column_);
     ++column_;
 }
 
 void Console::print(std::string_view text) {
-    for (const std::string& letter : splitLetters(text)) putLetter(letter);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            placeLetter(text.substr(i++, 1));  // printable ASCII shows as itself
+            continue;
+        }
+        const std::size_t length = letterLength(text, i);
+        putLetter(length == 0 ? replacementLetter : text.substr(i, length));
+        i += std::max<std::size_t>(length, 1);
+    }
 }
 
 void Console::printLine(std::string_view text) {

@@ -122,7 +122,10 @@ protected:
     virtual void lineEnded(int row) { (void)row; }
 
 private:
-    void putLetter(const std::string& letter);
+    // Writes a letter at the cursor: putLetter in its visible form,
+    // placeLetter as it is.
+    void putLetter(std::string_view letter);
+    void placeLetter(std::string_view shown);
     void redrawCell(int row, int column);
     void clearWindowRows();
     int graphicsCellHeight() const;

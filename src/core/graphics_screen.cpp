@@ -127,7 +127,7 @@ const CellFont* GraphicsScreen::fontFor(int cellHeight) const {
     return nullptr;
 }
 
-void GraphicsScreen::drawCellLetter(int row, int column, const std::string& letter, int foreground,
+void GraphicsScreen::drawCellLetter(int row, int column, std::string_view letter, int foreground,
                                     int background, int cellHeight) {
     const int left = (column - 1) * 8;
     const int top = (row - 1) * cellHeight;
@@ -145,7 +145,7 @@ void GraphicsScreen::drawCellLetter(int row, int column, const std::string& lett
     }
 }
 
-char32_t firstCodePoint(const std::string& letter) {
+char32_t firstCodePoint(std::string_view letter) {
     if (letter.empty()) return 0;
     const auto lead = static_cast<unsigned char>(letter[0]);
     int length = 1;

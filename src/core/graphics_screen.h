@@ -62,7 +62,7 @@ public:
     // Draws one letter (UTF-8) into the character cell (row, column), counted
     // from 1, of a text grid of 80 columns whose cells are 8 pixels wide and
     // cellHeight pixels high. Colours 16..31 (blinking) show steady.
-    void drawCellLetter(int row, int column, const std::string& letter, int foreground, int background,
+    void drawCellLetter(int row, int column, std::string_view letter, int foreground, int background,
                         int cellHeight);
 
 private:
@@ -77,6 +77,6 @@ private:
 
 // The code point of the first letter of a UTF-8 text; U+FFFD when invalid,
 // 0 for an empty text.
-char32_t firstCodePoint(const std::string& letter);
+char32_t firstCodePoint(std::string_view letter);
 
 }  // namespace vimora

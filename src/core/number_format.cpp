@@ -1,36 +1,83 @@
 #include "core/number_format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace vimora {
 
 namespace {
 
-// Exact decimal expansion of |value| with `decimals` digits after the point,
-// rounded half away from zero.
-std::string roundedMagnitude(double magnitude, int decimals) {
-    std::vector<char> buffer(1400);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + 1080, magnitude);
-    std::string exact(buffer.data());
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+// Decimal digits of a magnitude with `decimals` digits after the point (the
+// point itself left out, at least one digit before it), rounded as the exact
+// binary number, halves away from zero.
+
+// For magnitudes below 1e9 and at most 8 decimals, in integers: the
+// magnitude is m * 2^-shift exactly (m below 2^53), so m * 10^decimals is an
+// exact integer below 2^80 whose quotient and remainder by 2^shift decide
+// the rounding.
+std::string roundedDigitsOfSmall(double magnitude, int decimals) {
+    constexpr std::uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;  // 23 or more, as magnitude < 2^30
+    const WideUnsigned scaled = static_cast<WideUnsigned>(mantissa) * powersOfTen[decimals];
+    std::uint64_t rounded = 0;  // below a quarter when shift >= 100
+    if (shift < 100) {
+        const WideUnsigned whole = scaled >> shift;
+        const WideUnsigned remainder = scaled - (whole << shift);
+        rounded = static_cast<std::uint64_t>(whole) + (remainder >= (WideUnsigned{1} << (shift - 1)) ? 1 : 0);
+    }
+    std::string digits = std::to_string(rounded);
+    const auto least = static_cast<std::size_t>(decimals + 1);
+    if (digits.size() < least) digits.insert(0, least - digits.size(), '0');
+    return digits;
+}
+
+// For any magnitude, through the C library: only a value that is a whole
+// multiple of 2^-(decimals+1) can lie exactly halfway; its decimal expansion
+// ends by digit decimals+1, so printing that many digits is exact and the
+// half is rounded here. Any other value is never a half, and the library's
+// correctly rounded conversion (round to nearest) gives the same digits.
+std::string roundedDigitsPrinted(double magnitude, int decimals) {
+    const bool mayBeHalf = std::floor(std::ldexp(magnitude, decimals + 1)) == std::ldexp(magnitude, decimals + 1);
+    const int printed = mayBeHalf ? decimals + 1 : decimals;
+    std::string exact(static_cast<std::size_t>(printed) + 320, '\0');
+    const int length = std::snprintf(exact.data(), exact.size(), "%.*f", printed, magnitude);
+    exact.resize(static_cast<std::size_t>(length));
     const std::size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
-    const bool roundUp = exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    std::string digits = point == std::string::npos ? exact : exact.erase(point, 1);
+    if (!mayBeHalf) return digits;
+    const bool roundUp = digits.back() >= '5';
+    digits.pop_back();
     if (roundUp) {
         int i = static_cast<int>(digits.size()) - 1;
         while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) digits.insert(digits.begin(), '1');
         else ++digits[static_cast<std::size_t>(i)];
     }
+    return digits;
+}
+
+std::string roundedDigits(double magnitude, int decimals) {
+    return decimals <= 8 && magnitude < 1e9 ? roundedDigitsOfSmall(magnitude, decimals)
+                                            : roundedDigitsPrinted(magnitude, decimals);
+}
+
+// The rounded magnitude as text: no leading zeros before the point.
+std::string roundedMagnitude(double magnitude, int decimals) {
+    const std::string digits = roundedDigits(magnitude, decimals);
     const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
-    std::string whole = digits.substr(0, wholeLength);
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
-    std::string text = whole;
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    const std::size_t wholeStart = std::min(firstNonZero, wholeLength);
+    std::string text = digits.substr(wholeStart, wholeLength - wholeStart);
     if (decimals > 0) text += "." + digits.substr(wholeLength);
     return text;
 }

@@ -6,14 +6,14 @@ namespace vimora {
 
 namespace {
 
-constexpr std::string_view replacement = "\xEF\xBF\xBD";
-
 // The console's symbols for the control codes 0..31.
 constexpr std::array<std::string_view, 32> controlPictures = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼"};
 
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t letterLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
     unsigned minimum = 0;
@@ -33,14 +33,12 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-}  // namespace
-
 std::vector<std::string> splitLetters(std::string_view text) {
     std::vector<std::string> letters;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
+        const std::size_t length = letterLength(text, i);
         if (length == 0) {
-            letters.emplace_back(replacement);
+            letters.emplace_back(replacementLetter);
             ++i;
         } else {
             letters.emplace_back(text.substr(i, length));
@@ -53,7 +51,7 @@ std::vector<std::string> splitLetters(std::string_view text) {
 std::size_t letterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) {
-        const std::size_t length = sequenceLength(text, i);
+        const std::size_t length = letterLength(text, i);
         i += length == 0 ? 1 : length;
     }
     return count;
@@ -69,11 +67,11 @@ std::string letterSlice(std::string_view text, std::size_t first, std::size_t co
     return result;
 }
 
-std::string visibleLetter(const std::string& letter) {
+std::string_view visibleLetter(std::string_view letter) {
     const auto first = static_cast<unsigned char>(letter[0]);
-    if (letter.size() == 1 && first < 32) return std::string(controlPictures[first]);
+    if (letter.size() == 1 && first < 32) return controlPictures[first];
     if (letter.size() == 1 && first == 0x7F) return "⌂";
-    if (letter.size() == 2 && first == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0) return std::string(replacement);
+    if (letter.size() == 2 && first == 0xC2 && static_cast<unsigned char>(letter[1]) < 0xA0) return replacementLetter;
     return letter;
 }
 

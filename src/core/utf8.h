@@ -7,6 +7,13 @@
 
 namespace vimora {
 
+// U+FFFD, the letter that stands for a byte no valid sequence starts with.
+inline constexpr std::string_view replacementLetter = "\xEF\xBF\xBD";
+
+// Bytes of the letter that starts at text[at]; 0 when no valid UTF-8
+// sequence starts there.
+std::size_t letterLength(std::string_view text, std::size_t at);
+
 // Splits a text into letters (one code point each, as UTF-8). A byte that
 // does not start a valid sequence becomes U+FFFD.
 std::vector<std::string> splitLetters(std::string_view text);
@@ -19,7 +26,7 @@ std::string letterSlice(std::string_view text, std::size_t first, std::size_t co
 
 // The visible form of one letter: control characters become the console's
 // picture symbols, invalid bytes the replacement character.
-std::string visibleLetter(const std::string& letter);
+std::string_view visibleLetter(std::string_view letter);
 
 // Capitals of the ASCII letters; other letters unchanged.
 std::string upperAscii(std::string_view text);

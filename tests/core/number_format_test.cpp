@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
 namespace vimora {
 namespace {
 
@@ -31,6 +36,51 @@ TEST(PictureFormat, RoundsTheExactBinaryValueHalvesAwayFromZero) {
         {"##", 99.5, "%100"},
     };
     for (const PictureCase& c : cases) EXPECT_EQ(formatPicture(c.picture, c.value), c.expected) << c.value;
+}
+
+// The picture format written from the full decimal expansion of the value
+// (every double's expansion ends within 1,074 digits after the point),
+// rounded halves away from zero by hand.
+std::string pictureFromFullExpansion(const std::string& picture, double value) {
+    const std::size_t pointAt = picture.find('.');
+    const int decimals = pointAt == std::string::npos ? 0 : static_cast<int>(picture.size() - pointAt - 1);
+    std::string full(1500, '\0');
+    full.resize(static_cast<std::size_t>(
+        std::snprintf(full.data(), full.size(), "%.*f", decimals + 1080, std::fabs(value))));
+    const std::size_t point = full.find('.');
+    std::string digits = full.substr(0, point) + full.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (full[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+    }
+    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.empty() && pointAt != 0) whole = "0";
+    std::string text = (std::signbit(value) && value != 0 ? "-" : "") + whole;
+    if (decimals > 0) text += "." + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    if (text.size() > picture.size()) return "%" + text;
+    return std::string(picture.size() - text.size(), ' ') + text;
+}
+
+TEST(PictureFormat, AgreesWithTheFullDecimalExpansion) {
+    std::mt19937_64 random(20261221);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-12, 12);
+    std::uniform_int_distribution<long> halves(-400000, 400000);
+    for (const char* picture : {"##", "###.##", "##.#", ".###", "#####.####"}) {
+        for (int k = 0; k < 2000; ++k) {
+            const double spread = std::ldexp(unit(random), scale(random));
+            // Values on a grid of 1/2048: exact halves for every picture here.
+            const double grid = std::ldexp(static_cast<double>(halves(random)), -11);
+            for (double value : {spread, grid, std::nextafter(grid, 1e9), std::nextafter(grid, -1e9)})
+                ASSERT_EQ(formatPicture(picture, value), pictureFromFullExpansion(picture, value))
+                    << picture << " " << value;
+        }
+    }
+    for (double value : {1e300, -1.7976931348623157e308, 4.9e-324, 123456789.125})
+        EXPECT_EQ(formatPicture("###.##", value), pictureFromFullExpansion("###.##", value)) << value;
 }
 
 TEST(PlainFormat, ShortestFormWithLeadingSignPlaceAndTrailingBlank) {
