@@ -17,6 +17,14 @@ std::string trimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Length of the run of printable ASCII (blank to tilde) at the start of a
+// text: letters that show as themselves.
+std::size_t printableAsciiRun(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && text[length] >= ' ' && text[length] < '\x7f') ++length;
+    return length;
+}
+
 bool isPrintableKey(const std::string& key) {
     if (key.empty() || key[0] == '\0') return false;
     const auto first = static_cast<unsigned char>(key[0]);
@@ -115,11 +123,24 @@ void Console::placeLetter(std::string_view shown) {
     ++column_;
 }
 
+void Console::placeAsciiLetters(std::string_view text) {
+    while (!text.empty()) {
+        if (column_ > TextScreen::columns) newLine();
+        const std::size_t count = std::min<std::size_t>(text.size(), TextScreen::columns - column_ + 1);
+        screen_.setAsciiLetters(row_, column_, text.substr(0, count), static_cast<std::uint8_t>(foreground_),
+                                static_cast<std::uint8_t>(background_));
+        for (std::size_t k = 0; k < count; ++k) redrawCell(row_, column_ + static_cast<int>(k));
+        column_ += static_cast<int>(count);
+        text.remove_prefix(count);
+    }
+}
+
 void Console::print(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            placeLetter(text.substr(i++, 1));  // printable ASCII shows as itself
+        const std::size_t asciiRun = printableAsciiRun(text.substr(i));
+        if (asciiRun > 0) {
+            placeAsciiLetters(text.substr(i, asciiRun));
+            i += asciiRun;
             continue;
         }
         const std::size_t length = letterLength(text, i);

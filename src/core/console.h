@@ -126,6 +126,9 @@ private:
     // placeLetter as it is.
     void putLetter(std::string_view letter);
     void placeLetter(std::string_view shown);
+    // Writes printable ASCII letters at the cursor, going on at the next
+    // line when a line is full, as placeLetter does.
+    void placeAsciiLetters(std::string_view text);
     void redrawCell(int row, int column);
     void clearWindowRows();
     int graphicsCellHeight() const;

@@ -1,6 +1,8 @@
 #include "core/text_screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace vimora {
 
@@ -23,15 +25,27 @@ void TextScreen::setCell(int row, int column, const Cell& cell) {
     at(row, column) = cell;
 }
 
+void TextScreen::setAsciiLetters(int row, int column, std::string_view text, std::uint8_t foreground,
+                                 std::uint8_t background) {
+    if (row < 1 || row > rows_ || column < 1 || column > columns) return;
+    const std::size_t count = std::min<std::size_t>(text.size(), static_cast<std::size_t>(columns - column + 1));
+    Cell* const cells = &at(row, column);
+    for (std::size_t i = 0; i < count; ++i) {
+        cells[i].letter.assign(text.substr(i, 1));
+        cells[i].foreground = foreground;
+        cells[i].background = background;
+    }
+}
+
 void TextScreen::clearRows(int first, int last, std::uint8_t background) {
     Cell blank;
     blank.background = background;
+    // The blank as one machine word, so that each cell is one store (copies
+    // of the record itself are rebuilt byte by byte).
+    const auto blankBits = std::bit_cast<std::uint64_t>(blank);
     for (int row = std::max(first, 1); row <= std::min(last, rows_); ++row) {
-        // Filling from a cell of the row itself lets the compiler copy whole
-        // cells; from the local it rebuilds each copy byte by byte.
         Cell* const cells = &at(row, 1);
-        cells[0] = blank;
-        std::fill_n(cells + 1, columns - 1, cells[0]);
+        for (int column = 0; column < columns; ++column) std::memcpy(static_cast<void*>(cells + column), &blankBits, sizeof blankBits);
     }
 }
 

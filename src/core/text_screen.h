@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vimora {
@@ -38,6 +39,8 @@ struct Cell {
     std::uint8_t background = 0;  // 0..7
 };
 
+static_assert(sizeof(Cell) == 8 && std::is_trivially_copyable_v<Cell>, "a cell is one machine word");
+
 class TextScreen {
 public:
     static constexpr int columns = 80;
@@ -57,6 +60,10 @@ public:
         target.foreground = foreground;
         target.background = background;
     }
+    // Writes one letter a byte of a printable ASCII text, from (row, column)
+    // rightwards; what passes the last column is left out.
+    void setAsciiLetters(int row, int column, std::string_view text, std::uint8_t foreground,
+                         std::uint8_t background);
     void clearRows(int first, int last, std::uint8_t background);
     void scrollUp(int first, int last, std::uint8_t background);
 
