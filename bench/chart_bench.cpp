@@ -65,7 +65,7 @@ BENCHMARK(BM_ChartComputation);
 void BM_ChartWithListing(benchmark::State& bench) {
     std::vector<std::unique_ptr<ChartState>> charts;
     for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, true));
-    vimora::MemoryConsole console;
+    vimora::HeadlessConsole console;
     std::size_t next = 0;
     for (auto _ : bench) {
         ChartState& chart = *charts[next];
