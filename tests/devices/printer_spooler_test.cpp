@@ -29,9 +29,6 @@ TEST(PrinterSpooler, TextGoesToTheCommandsStandardInput) {
 }
 
 TEST(PrinterSpooler, MissingOrFailingSpoolerIsReported) {
-    // The program ignores SIGPIPE (the terminal console sets it so); a
-    // spooler that exits before reading must give a refusal, not the signal.
-    std::signal(SIGPIPE, SIG_IGN);
     EXPECT_NE(feedPrintSpooler({"vimora-no-such-spooler"}, "LINE").find("not available"), std::string::npos);
     EXPECT_NE(feedPrintSpooler({"false"}, "LINE").find("did not accept"), std::string::npos);
 }
