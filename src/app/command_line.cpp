@@ -200,7 +200,7 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     }
     if (wheel) {
         restoreChartSnapshot(state);
-        const std::string problem = writeWheelPicture(state, kind == "wheel-ega" ? 9 : 12, outputPath);
+        const std::string problem = writeWheelPicture(state, kind == "wheel-ega" ? WheelKind::ega : WheelKind::vga, outputPath);
         if (!problem.empty()) {
             err << "vimora: " << problem << "\n";
             return 1;

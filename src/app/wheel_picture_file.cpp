@@ -4,15 +4,13 @@
 #include "devices/picture_file.h"
 #include "devices/png_writer.h"
 #include "devices/psf_font.h"
-#include "wheel/wheels.h"
 
 namespace vimora {
 
-std::string writeWheelPicture(const ChartState& state, int screenMode, const std::string& pngPath) {
+std::string writeWheelPicture(const ChartState& state, WheelKind kind, const std::string& pngPath) {
     HeadlessConsole console;
     console.setFontInstaller(installConsoleFonts);
-    if (!drawWheelPicture(state, screenMode, console))
-        return "A chartwheel is drawn in screen mode 9 or 12, not " + std::to_string(screenMode) + ".";
+    drawWheelPicture(state, kind, console);
     const PictureFrame frame = pictureFrameFor(console.graphics());
     return writeScreenPng(console.graphics(), pngPath, frame.pictureWidth, frame.pictureHeight);
 }

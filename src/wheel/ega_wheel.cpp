@@ -18,21 +18,14 @@ namespace {
 
 constexpr int centreX = 319;
 constexpr int centreY = 174;
-constexpr double verticalFactor = 187.0 / 256.0;
 constexpr int wheelForeground = 7;
+constexpr WheelFrame frame{centreX, centreY, 187.0 / 256.0, 51, 106, wheelForeground};
 
 // Ring radii and colours, in drawing order.
-struct Ring {
-    int radius;
-    int colour;
-};
-constexpr Ring innerRings[] = {{69, 9}, {70, 9}, {92, 12}, {93, 12}};
-constexpr Ring outerRing{238, 10};
-constexpr Ring cuspRing{217, 13};
-
-// Sector lines: a blank move from the centre, then the drawn length.
-constexpr double sectorBlankMove = 51;
-constexpr double sectorDrawnLength = 106;
+constexpr WheelRing innerRings[] = {{69, 9}, {70, 9}, {92, 12}, {93, 12}};
+constexpr WheelRing outerRing{238, 10};
+constexpr WheelRing cuspRing{217, 13};
+constexpr TextBlockRows textBlockRows{11, 12, 13, 14, 15};
 
 // Slot positions of the planets' strips, house by house and slot by slot,
 // each pair y first and x second.
@@ -89,36 +82,9 @@ struct HouseSystemName {
 };
 constexpr HouseSystemName houseSystemNames[] = {{"R", "Re"}, {"P", "Pl"}, {"K", "Ko"}, {"C", "Ca"}, {"O", "Po"}};
 
-void drawCircle(Console& console, const Ring& ring) {
-    console.graphics().drawEllipse(centreX, centreY, ring.radius, ring.radius * verticalFactor, ring.colour);
-}
-
-void writeTextBlock(const ChartState& state, Console& console) {
-    writeWheelName(state, console, 11);
-    console.printAt(12, 35, 14, state.birthDateText);
-    writeClockLine(state, console, 13);
-    console.printAt(14, 34, 10, state.siderealTimeText);
-    writeCoordinatesLine(state, console, 15);
+void writeHouseSystem(const ChartState& state, Console& console) {
     for (const HouseSystemName& system : houseSystemNames)
         if (houseSystemLetter(state.houseSystemCode) == system.code) console.printAt(16, 40, 11, system.abbreviation);
-    console.printAt(1, 24, 15, "NATAL");
-}
-
-// Sector lines every 30 degrees from straight up, counter-clockwise; the
-// horizontal is stretched by 1/verticalFactor so the lines meet the rings.
-void drawSectorLines(ChartState& state, Console& console) {
-    GraphicsScreen& screen = console.graphics();
-    for (int a = 0; a <= 360; a += 30) {
-        auto along = [&](double n) {
-            return std::pair<int, int>{static_cast<int>(std::lround(centreX - n * sinDeg(a) / verticalFactor)),
-                                       static_cast<int>(std::lround(centreY - n * cosDeg(a)))};
-        };
-        const auto [x0, y0] = along(sectorBlankMove);
-        const auto [x1, y1] = along(sectorBlankMove + sectorDrawnLength);
-        screen.drawLine(x0, y0, x1, y1, wheelForeground);
-        screen.setPixel(centreX, centreY, wheelForeground);
-        state.wheel.point = {centreX, centreY};
-    }
 }
 
 void drawBodies(ChartState& state, Console& console) {
@@ -155,14 +121,16 @@ void loadSlotPositions(WheelState& wheel) {
 }
 
 void drawEgaWheel(ChartState& state, Console& console) {
-    writeTextBlock(state, console);
+    writeTextBlock(state, console, textBlockRows);
+    writeHouseSystem(state, console);
+    console.printAt(1, 24, 15, "NATAL");
     console.setColor(wheelForeground);
-    for (const Ring& ring : innerRings) drawCircle(console, ring);
+    for (const WheelRing& ring : innerRings) drawWheelRing(console, frame, ring);
     state.wheel.point = {centreX, centreY};
-    drawSectorLines(state, console);
-    drawCircle(console, outerRing);
+    drawSectorLines(state, console, frame);
+    drawWheelRing(console, frame, outerRing);
     movePoint(state, console, centreX, centreY);
-    drawCircle(console, cuspRing);
+    drawWheelRing(console, frame, cuspRing);
     console.setColor(15);
     for (const auto& [house, x, y] : houseNumberPositions) drawHouseNumber(state, console, house, x, y);
     loadSlotPositions(state.wheel);

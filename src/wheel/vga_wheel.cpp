@@ -17,18 +17,13 @@ namespace {
 constexpr int centreX = 319;
 constexpr int centreY = 239;
 constexpr int wheelForeground = 14;
+constexpr WheelFrame frame{centreX, centreY, 1, 116, 100, wheelForeground};
 constexpr int slotDegrees = 3;
 
-struct Ring {
-    int radius;
-    int colour;
-};
-constexpr Ring outerRing{238, 10};
-constexpr Ring cuspRing{217, 13};
-constexpr Ring innerRings[] = {{138, 9}, {139, 9}, {114, 12}, {115, 12}};
-
-constexpr double sectorBlankMove = 116;
-constexpr double sectorDrawnLength = 100;
+constexpr WheelRing outerRing{238, 10};
+constexpr WheelRing cuspRing{217, 13};
+constexpr WheelRing innerRings[] = {{138, 9}, {139, 9}, {114, 12}, {115, 12}};
+constexpr TextBlockRows textBlockRows{25, 28, 30, 32, 34};
 
 // The ray of each house: base angle in degrees counter-clockwise from the
 // positive x axis, radius of the planet glyph and the step along the ray in
@@ -73,35 +68,6 @@ constexpr CuspLabelStep cuspLabels[] = {
 };
 
 int nearestPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void drawCircle(Console& console, const Ring& ring) {
-    console.graphics().drawEllipse(centreX, centreY, ring.radius, ring.radius, ring.colour);
-}
-
-void writeTextBlock(const ChartState& state, Console& console) {
-    writeWheelName(state, console, 25);
-    console.printAt(28, 35, 14, state.birthDateText);
-    writeClockLine(state, console, 30);
-    console.printAt(32, 34, 10, state.siderealTimeText);
-    writeCoordinatesLine(state, console, 34);
-    // Inside the polar circles the houses are Porphyry's (code "O").
-    console.printAt(36, 32, 11, state.houseSystemCode == HouseSystem::porphyry ? "Tropical  Porphyry" : "Tropical  Placidus");
-}
-
-void drawSectorLines(ChartState& state, Console& console) {
-    GraphicsScreen& screen = console.graphics();
-    for (int a = 0; a <= 360; a += 30) {
-        auto along = [&](double n) {
-            return std::pair<int, int>{static_cast<int>(std::lround(centreX - n * sinDeg(a))),
-                                       static_cast<int>(std::lround(centreY - n * cosDeg(a)))};
-        };
-        const auto [x0, y0] = along(sectorBlankMove);
-        const auto [x1, y1] = along(sectorBlankMove + sectorDrawnLength);
-        screen.drawLine(x0, y0, x1, y1, wheelForeground);
-        screen.setPixel(centreX, centreY, wheelForeground);
-        state.wheel.point = {centreX, centreY};
-    }
-}
 
 // A glyph at a real point, rounded to the nearest pixel, leaving the current
 // point where it is.
@@ -155,13 +121,16 @@ void drawBodyRay(ChartState& state, Console& console, const PlacedBody& placed, 
 }  // namespace
 
 void drawVgaWheel(ChartState& state, Console& console) {
-    writeTextBlock(state, console);
+    writeTextBlock(state, console, textBlockRows);
+    // Inside the polar circles the houses are Porphyry's.
+    console.printAt(36, 32, 11,
+                    state.houseSystemCode == HouseSystem::porphyry ? "Tropical  Porphyry" : "Tropical  Placidus");
     console.setColor(wheelForeground);
-    drawCircle(console, outerRing);
+    drawWheelRing(console, frame, outerRing);
     movePoint(state, console, centreX, centreY);
-    drawCircle(console, cuspRing);
-    for (const Ring& ring : innerRings) drawCircle(console, ring);
-    drawSectorLines(state, console);
+    drawWheelRing(console, frame, cuspRing);
+    for (const WheelRing& ring : innerRings) drawWheelRing(console, frame, ring);
+    drawSectorLines(state, console, frame);
     console.setColor(15);
     for (const auto& [house, x, y] : houseNumberPositions) drawHouseNumber(state, console, house, x, y);
     console.graphics().setPixel(centreX, centreY, 0);

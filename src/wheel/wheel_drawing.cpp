@@ -231,4 +231,33 @@ void drawCuspLabelStep(ChartState& state, Console& console, const CuspLabelStep&
     }
 }
 
+void drawWheelRing(Console& console, const WheelFrame& frame, const WheelRing& ring) {
+    console.graphics().drawEllipse(frame.centreX, frame.centreY, ring.radius, ring.radius * frame.verticalFactor,
+                                   ring.colour);
+}
+
+void drawSectorLines(ChartState& state, Console& console, const WheelFrame& frame) {
+    GraphicsScreen& screen = console.graphics();
+    for (int a = 0; a <= 360; a += 30) {
+        auto along = [&](double n) {
+            return std::pair<int, int>{
+                static_cast<int>(std::lround(frame.centreX - n * sinDeg(a) / frame.verticalFactor)),
+                static_cast<int>(std::lround(frame.centreY - n * cosDeg(a)))};
+        };
+        const auto [x0, y0] = along(frame.sectorBlankMove);
+        const auto [x1, y1] = along(frame.sectorBlankMove + frame.sectorDrawnLength);
+        screen.drawLine(x0, y0, x1, y1, frame.foreground);
+        screen.setPixel(frame.centreX, frame.centreY, frame.foreground);
+        state.wheel.point = {frame.centreX, frame.centreY};
+    }
+}
+
+void writeTextBlock(const ChartState& state, Console& console, const TextBlockRows& rows) {
+    writeWheelName(state, console, rows.name);
+    console.printAt(rows.date, 35, 14, state.birthDateText);
+    writeClockLine(state, console, rows.clock);
+    console.printAt(rows.siderealTime, 34, 10, state.siderealTimeText);
+    writeCoordinatesLine(state, console, rows.coordinates);
+}
+
 }  // namespace vimora

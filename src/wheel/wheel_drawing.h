@@ -66,6 +66,40 @@ void buildPlacementList(const ChartState& state, WheelState& wheel);
 // in colour 12. An empty answer is accepted.
 void askWheelName(ChartState& state, Console& console, int maxLetters, int row, int column);
 
+// The frame of a wheel on its screen, in pixels: the centre, the vertical
+// radius of a circle over its horizontal one (187/256 on the 640 by 350
+// screen, whose pixels are taller than wide, so that circles are round on
+// its 4:3 monitor; 1 on the square pixels of the 640 by 480 screen), and the
+// sector lines: a blank move from the centre, then the drawn length.
+struct WheelFrame {
+    int centreX;
+    int centreY;
+    double verticalFactor;
+    double sectorBlankMove;
+    double sectorDrawnLength;
+    int foreground;  // colour of the sector lines
+};
+struct WheelRing {
+    int radius;  // horizontal radius in pixels
+    int colour;
+};
+void drawWheelRing(Console& console, const WheelFrame& frame, const WheelRing& ring);
+// Sector lines every 30 degrees from straight up, counter-clockwise; the
+// horizontal is stretched by 1/verticalFactor so the lines meet the rings.
+// The current point ends at the centre.
+void drawSectorLines(ChartState& state, Console& console, const WheelFrame& frame);
+
+// Text rows of the wheel's text block: the name, the date, the clock line,
+// the sidereal time and the coordinates, written by writeTextBlock.
+struct TextBlockRows {
+    int name;
+    int date;
+    int clock;
+    int siderealTime;
+    int coordinates;
+};
+void writeTextBlock(const ChartState& state, Console& console, const TextBlockRows& rows);
+
 // Text block lines shared by both wheels.
 void writeWheelName(const ChartState& state, Console& console, int row);
 // clockTime "##.##", a blank and the A.M./P.M. mark in lower case from

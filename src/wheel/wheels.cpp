@@ -9,13 +9,52 @@ namespace vimora {
 
 namespace {
 
-constexpr int egaMode = 9;
-constexpr int vgaMode = 12;
-constexpr int vgaTextRows = 60;
-constexpr int egaNameLetters = 12;
-constexpr int vgaNameLetters = 26;
+// How a wheel is shown: its screen mode and text grid, the row of the glyph
+// notice, the longest name its text block holds and the row of the name
+// question, whether it loads the small digits, and its drawing.
+struct WheelScreen {
+    int screenMode;
+    int textRows;  // 0: the mode's own 25 rows
+    int noticeRow;
+    std::size_t nameLetters;
+    int nameRow;
+    bool smallDigits;
+    void (*draw)(ChartState& state, Console& console);
+};
+constexpr WheelScreen egaScreen{9, 0, 11, 12, 11, false, drawEgaWheel};
+constexpr WheelScreen vgaScreen{12, 60, 19, 26, 25, true, drawVgaWheel};
 
-void finishShowing(Console& console) {
+const WheelScreen& screenOf(WheelKind kind) { return kind == WheelKind::ega ? egaScreen : vgaScreen; }
+
+void setScreenFor(Console& console, const WheelScreen& screen) {
+    console.setScreenMode(screen.screenMode);
+    if (screen.textRows != 0) console.setTextRows(screen.textRows);
+}
+
+// The first showing of the 640 by 480 wheel loads its glyphs and asks its
+// name even after the other wheel was shown: its name may be longer.
+void showWheel(ChartState& state, Console& console, WheelKind kind) {
+    const WheelScreen& screen = screenOf(kind);
+    WheelState& wheel = state.wheel;
+    console.clearScreen();
+    rewindGlyphData(state);
+    console.prepareFonts();
+    setScreenFor(console, screen);
+    console.clearScreen();
+    const bool firstShowing = kind == WheelKind::ega ? !wheel.egaWheelShown && !wheel.vgaWheelShown
+                                                     : !wheel.vgaWheelShown;
+    if (firstShowing) {
+        console.setColor(14);
+        console.locate(screen.noticeRow, 21);
+        loadGlyphs(state, console);
+        if (screen.smallDigits) loadSmallDigits(state, console);
+        console.clearScreen();
+        wheel.wheelName = state.personName;
+        askWheelName(state, console, static_cast<int>(screen.nameLetters), screen.nameRow, 10);
+    }
+    console.clearScreen();
+    (kind == WheelKind::ega ? wheel.egaWheelShown : wheel.vgaWheelShown) = true;
+    screen.draw(state, console);
     console.showPicture();
     console.setScreenMode(0);
     console.clearScreen();
@@ -23,64 +62,21 @@ void finishShowing(Console& console) {
 
 }  // namespace
 
-void showEgaWheel(ChartState& state, Console& console) {
-    WheelState& wheel = state.wheel;
-    console.clearScreen();
-    rewindGlyphData(state);
-    console.prepareFonts();
-    console.setScreenMode(egaMode);
-    console.clearScreen();
-    if (!wheel.egaWheelShown && !wheel.vgaWheelShown) {
-        console.setColor(14);
-        console.locate(11, 21);
-        loadGlyphs(state, console);
-        console.clearScreen();
-        wheel.wheelName = state.personName;
-        askWheelName(state, console, egaNameLetters, 11, 10);
-    }
-    console.clearScreen();
-    wheel.egaWheelShown = true;
-    drawEgaWheel(state, console);
-    finishShowing(console);
-}
+void showEgaWheel(ChartState& state, Console& console) { showWheel(state, console, WheelKind::ega); }
 
-void showVgaWheel(ChartState& state, Console& console) {
-    WheelState& wheel = state.wheel;
-    console.clearScreen();
-    rewindGlyphData(state);
-    console.prepareFonts();
-    console.setScreenMode(vgaMode);
-    console.setTextRows(vgaTextRows);
-    console.clearScreen();
-    if (!wheel.vgaWheelShown) {
-        console.setColor(14);
-        console.locate(19, 21);
-        loadGlyphs(state, console);
-        loadSmallDigits(state, console);
-        console.clearScreen();
-        wheel.wheelName = state.personName;
-        askWheelName(state, console, vgaNameLetters, 25, 10);
-    }
-    console.clearScreen();
-    wheel.vgaWheelShown = true;
-    drawVgaWheel(state, console);
-    finishShowing(console);
-}
+void showVgaWheel(ChartState& state, Console& console) { showWheel(state, console, WheelKind::vga); }
 
-bool drawWheelPicture(const ChartState& state, int screenMode, Console& console) {
-    if (screenMode != egaMode && screenMode != vgaMode) return false;
+void drawWheelPicture(const ChartState& state, WheelKind kind, Console& console) {
+    const WheelScreen& screen = screenOf(kind);
     ChartState drawn = state;
     console.prepareFonts();
-    console.setScreenMode(screenMode);
-    if (screenMode == vgaMode) console.setTextRows(vgaTextRows);
+    setScreenFor(console, screen);
     rewindGlyphData(drawn);
     loadGlyphs(drawn, console);
     loadSmallDigits(drawn, console);
     console.clearScreen();
-    drawn.wheel.wheelName = letterSlice(state.personName, 0, screenMode == egaMode ? egaNameLetters : vgaNameLetters);
-    if (screenMode == egaMode) drawEgaWheel(drawn, console);
-    else drawVgaWheel(drawn, console);
-    return true;
+    drawn.wheel.wheelName = letterSlice(state.personName, 0, screen.nameLetters);
+    screen.draw(drawn, console);
 }
 
 }  // namespace vimora

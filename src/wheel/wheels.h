@@ -8,6 +8,10 @@
 
 namespace vimora {
 
+// The two chartwheels: on the 640 by 350 screen (mode 9) and on the 640 by
+// 480 screen (mode 12).
+enum class WheelKind { ega, vga };
+
 // Menu item 1: the wheel on the 640 by 350 screen. On the first showing of
 // either wheel it loads the glyphs and asks for a name of at most 12 letters
 // when the entry form's name does not fit. Returns after a key with the
@@ -18,11 +22,10 @@ void showEgaWheel(ChartState& state, Console& console);
 // letters when needed.
 void showVgaWheel(ChartState& state, Console& console);
 
-// Draws the wheel of screen mode 9 or 12 for the chart as it stands (the
-// snapshot already restored) on the console's graphics screen, with
-// state.personName as its name, cut to the wheel's length; no questions, no
-// keys. The chart state is left as it was. Returns false, drawing nothing,
-// for any other screen mode.
-bool drawWheelPicture(const ChartState& state, int screenMode, Console& console);
+// Draws the wheel for the chart as it stands (the snapshot already
+// restored) on the console's graphics screen, with state.personName as its
+// name, cut to the wheel's length; no questions, no keys. The chart state is
+// left as it was.
+void drawWheelPicture(const ChartState& state, WheelKind kind, Console& console);
 
 }  // namespace vimora

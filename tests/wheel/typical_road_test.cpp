@@ -53,17 +53,15 @@ TEST(TypicalRoadWheels, PorphyryHousesAreNamedOnTheHighResolutionWheel) {
 TEST(TypicalRoadWheels, WritesBothPicturesWithoutChangingTheChart) {
     ChartState state;
     testing::computeTypicalRoad(state, "A NAME FAR LONGER THAN TWENTY-SIX LETTERS");
-    EXPECT_EQ(writeWheelPicture(state, 9, "typical-road-ega.png"), "");
-    EXPECT_EQ(writeWheelPicture(state, 12, "typical-road-vga.png"), "");
+    EXPECT_EQ(writeWheelPicture(state, WheelKind::ega, "typical-road-ega.png"), "");
+    EXPECT_EQ(writeWheelPicture(state, WheelKind::vga, "typical-road-vga.png"), "");
     EXPECT_GT(std::filesystem::file_size("typical-road-ega.png"), 1000u);
     EXPECT_GT(std::filesystem::file_size("typical-road-vga.png"), 1000u);
     EXPECT_FALSE(state.wheel.egaWheelShown);
     EXPECT_EQ(state.wheel.wheelName, "");
     EXPECT_EQ(state.wheel.glyphStore[0][0], 0);
 
-    EXPECT_NE(writeWheelPicture(state, 0, "typical-road-text.png"), "");
-    EXPECT_FALSE(std::filesystem::exists("typical-road-text.png"));
-    EXPECT_NE(writeWheelPicture(state, 9, "/nonexistent/dir/wheel.png").find("/nonexistent/dir/wheel.png"),
+    EXPECT_NE(writeWheelPicture(state, WheelKind::ega, "/nonexistent/dir/wheel.png").find("/nonexistent/dir/wheel.png"),
               std::string::npos);
 }
 
