@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/utf8.h"
 #include "reports/reports.h"
 
 namespace vimora {
@@ -12,7 +13,9 @@ namespace vimora {
 void showMessage(Console& console, const std::string& message) {
     console.setScreenMode(0);
     console.clearScreen();
-    console.printAt(12, 1, 14, message);
+    int row = 12;
+    for (const std::string& line : wrapAtBlanks(message, TextScreen::columns))
+        if (row < 23) console.printAt(row++, 1, 14, line);
     console.printAt(23, 28, 10, "Press any key to continue");
     waitForKey(console);
 }
@@ -40,7 +43,7 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
     console.printAt(2, 1, 12, "OUTPUT NATAL DATA TO A DISK FILE");
     console.locate(4, 1);
     console.setColor(11);
-    console.printLine("The natal data, the aspect table and the vimora data will be written to one file.");
+    console.printLine("The natal data, the aspect table and the vimora data are written to one file.");
     console.printLine(std::string("Type the file name, or hit <ENTER> for ") + defaultReportFile + ".");
     console.newLine();
     console.setColor(15);
@@ -51,9 +54,11 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
         showMessage(console, "Nothing was written; " + fileName + " is unchanged.");
         return;
     }
+    // The reports go to a file beside the chosen one, which replaces it only
+    // when it was written whole; the notices name the file chosen.
     const std::string partial = fileName + ".partial";
-    state.diskFileName = partial;
-    if (!channel.open(OutputDestination::disk, state.diskFileName)) {
+    state.diskFileName = fileName;
+    if (!channel.open(OutputDestination::disk, partial)) {
         showMessage(console, "Cannot write the file " + fileName + ": " + std::strerror(errno) + ".");
         return;
     }
@@ -61,7 +66,6 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
     printAspectTable(state, channel);
     printVimoraReport(state, channel);
     const bool written = channel.close();
-    state.diskFileName = fileName;
     if (!written || std::rename(partial.c_str(), fileName.c_str()) != 0) {
         std::remove(partial.c_str());
         showMessage(console, "The file " + fileName + " could not be written; nothing was changed.");
@@ -78,7 +82,8 @@ void printVimoraToPrinter(ChartState& state, ReportChannel& channel) {
 }
 
 void shellOut(Console& console, const std::vector<std::string>& shellCommand) {
-    if (console.runOutside(shellCommand) < 0) showMessage(console, "The shell could not be started.");
+    if (console.runOutside(shellCommand, "Type exit to return to vimora.") < 0)
+        showMessage(console, "The shell could not be started.");
 }
 
 }  // namespace vimora

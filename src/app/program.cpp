@@ -44,20 +44,11 @@ void startChart(ChartState& state, Console& console) {
     waitForKey(console);
     runEntryForm(state, console);
     showComputingNotice(console);
+    console.setDrawEachLine(true);
     runChartComputation(state, console);
+    console.setDrawEachLine(false);
     console.setColor(10, 0);
     console.setTextWindow(1, 25);
-}
-
-// Says on the computing screen that the houses fell back to Porphyry's,
-// leaving the cursor and colour where the listing expects them.
-void showPorphyryNote(Console& console) {
-    const int row = console.cursorRow();
-    const int column = console.cursorColumn();
-    const int colour = console.foreground();
-    console.printAt(17, 7, 14, "No Placidus houses exist at this latitude: Porphyry houses are used.");
-    console.locate(row, column);
-    console.setColor(colour);
 }
 
 }  // namespace
@@ -78,12 +69,15 @@ void showComputingNotice(Console& console) {
     console.clearScreen();
     console.printAt(13, 30, 12, "I am computing your:");
     console.printAt(15, 25, 26, "Natal horoscope and Vimoras");
+    console.newLine();
+    console.update();
 }
 
 void runChartComputation(ChartState& state, Console& console) {
     computeTimeAndAngles(state);
     computeHouseCusps(state);
-    if (state.houseSystemCode == HouseSystem::porphyry) showPorphyryNote(console);
+    if (state.houseSystemCode == HouseSystem::porphyry)
+        state.statusNotes.push_back("No Placidus houses exist at this latitude: Porphyry houses are used.");
     computeEphemeris(state);
     assignBodyHouses(state);
     computeAngleDeclinations(state);

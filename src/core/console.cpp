@@ -111,6 +111,7 @@ void Console::newLine() {
     } else if (row_ < screen_.rows()) {
         ++row_;
     }
+    if (drawEachLine_) present();
 }
 
 void Console::putLetter(std::string_view letter) { placeLetter(visibleLetter(letter)); }
@@ -237,6 +238,12 @@ double Console::inputNumber(std::string_view prompt) {
         if (isNumberText(text)) return valueOfText(text);
         printLine("Redo from start");
     }
+}
+
+std::string keys::functionKey(int number) {
+    // The PC keyboard's scan codes: F1 to F10 are 59 to 68, F11 and F12 133 and 134.
+    const int code = number <= 10 ? 58 + number : 122 + number;
+    return std::string{'\0', static_cast<char>(code)};
 }
 
 void waitForKey(Console& console) { (void)console.readKey(); }

@@ -29,6 +29,13 @@ inline const std::string right{"\0M", 2};
 inline const std::string home{"\0G", 2};
 inline const std::string end{"\0O", 2};
 inline const std::string del{"\0S", 2};
+inline const std::string insert{"\0R", 2};
+inline const std::string pageUp{"\0I", 2};
+inline const std::string pageDown{"\0Q", 2};
+// F1 to F12.
+std::string functionKey(int number);
+// A key of the keyboard that has no code of its own here.
+inline const std::string otherKey{"\0\0", 2};
 }  // namespace keys
 
 // Thrown by the key operations when no more keys will come: the input ended,
@@ -85,6 +92,13 @@ public:
     std::string pollKey();
     // Waits for one key; nothing is echoed.
     std::string readKey();
+    // Brings the device up to date with the screen now. The device is
+    // otherwise drawn when a key is read and when the mode changes.
+    void update() { present(); }
+    // While set, the device is brought up to date at every line end, so that
+    // output that runs on without key reads (the computation's listing) is
+    // seen as it is written.
+    void setDrawEachLine(bool on) { drawEachLine_ = on; }
     // Writes the prompt and "? ", reads an edited line ended by Enter, moves
     // to the next line; the result is trimmed of blanks.
     std::string inputLine(std::string_view prompt);
@@ -105,9 +119,10 @@ public:
 
     // Shows the graphics screen to the user and waits for a key there.
     virtual std::string showPicture() = 0;
-    // Runs a program outside the screen (the terminal handed over to it) and
-    // returns its exit status, or -1 when it could not be started.
-    virtual int runOutside(const std::vector<std::string>& command) = 0;
+    // Runs a program outside the screen (the terminal handed over to it, with
+    // the notice written as its first line) and returns its exit status, or
+    // -1 when it could not be started.
+    virtual int runOutside(const std::vector<std::string>& command, std::string_view notice) = 0;
     // Writes a line on the device's error channel, outside the screen.
     virtual void reportProblem(std::string_view text) = 0;
 
@@ -143,6 +158,7 @@ private:
     int column_ = 1;
     int windowFirst_ = 1;
     int windowLast_ = 25;
+    bool drawEachLine_ = false;
 };
 
 // Waits for a key and discards it.

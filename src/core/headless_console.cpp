@@ -52,8 +52,9 @@ std::string HeadlessConsole::showPicture() {
     return readKey();
 }
 
-int HeadlessConsole::runOutside(const std::vector<std::string>& command) {
+int HeadlessConsole::runOutside(const std::vector<std::string>& command, std::string_view notice) {
     commandsRun_.push_back(command);
+    outsideNotices_.emplace_back(notice);
     return outsideStatus_;
 }
 

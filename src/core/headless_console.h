@@ -41,7 +41,8 @@ public:
 
     int deviceRows() const override { return deviceRows_; }
     std::string showPicture() override;
-    int runOutside(const std::vector<std::string>& command) override;
+    int runOutside(const std::vector<std::string>& command, std::string_view notice) override;
+    const std::vector<std::string>& outsideNotices() const { return outsideNotices_; }
     void reportProblem(std::string_view text) override;
 
     static std::vector<std::string> typed(std::string_view text);
@@ -58,6 +59,7 @@ private:
     int deviceRows_ = 60;
     int outsideStatus_ = 0;
     std::vector<std::vector<std::string>> commandsRun_;
+    std::vector<std::string> outsideNotices_;
     std::vector<std::string> problems_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vimora {
@@ -80,6 +81,28 @@ std::string upperAscii(std::string_view text) {
     for (char& c : result)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return result;
+}
+
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t width) {
+    const std::vector<std::string> letters = splitLetters(text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < letters.size()) {
+        std::size_t end = std::min(letters.size(), start + width);
+        if (end < letters.size() && letters[end] != " ") {
+            std::size_t blank = end;
+            while (blank > start && letters[blank - 1] != " ") --blank;
+            if (blank > start) end = blank;
+        }
+        std::size_t last = end;
+        while (last > start && letters[last - 1] == " ") --last;
+        std::string line;
+        for (std::size_t i = start; i < last; ++i) line += letters[i];
+        lines.push_back(line);
+        start = end;
+        while (start < letters.size() && letters[start] == " ") ++start;
+    }
+    return lines;
 }
 
 }  // namespace vimora

@@ -28,6 +28,10 @@ std::string letterSlice(std::string_view text, std::size_t first, std::size_t co
 // picture symbols, invalid bytes the replacement character.
 std::string_view visibleLetter(std::string_view letter);
 
+// The text cut into lines of at most `width` letters, broken at blanks (the
+// blanks at a break dropped); a word longer than a line is broken inside.
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t width);
+
 // Capitals of the ASCII letters; other letters unchanged.
 std::string upperAscii(std::string_view text);
 

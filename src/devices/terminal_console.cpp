@@ -34,6 +34,7 @@ struct termios savedTerminal;
 bool haveSavedTerminal = false;
 
 constexpr int keyWaitMilliseconds = 100;
+constexpr int mouseRestMilliseconds = 50;
 
 // PC colour number (0..7) to the ANSI colour number.
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -82,6 +83,25 @@ std::string encodeUtf8(wint_t code) {
     return text;
 }
 
+// Reads the rest of a mouse report whose start ncurses took as the mouse key
+// (the program asks for no mouse reports, so ncurses leaves the rest): three
+// bytes after "ESC [ M", or the numbers up to the final M or m after
+// "ESC [ <". The report arrives in one piece; a short wait is only a bound.
+void discardMouseReport() {
+    const char* start = tigetstr(const_cast<char*>("kmous"));
+    const bool numbered = start != nullptr && start != reinterpret_cast<char*>(-1) && *start != '\0' &&
+                          start[std::strlen(start) - 1] == '<';
+    timeout(mouseRestMilliseconds);
+    for (int taken = 0; taken < (numbered ? 32 : 3); ++taken) {
+        wint_t code = 0;
+        if (get_wch(&code) == ERR) break;
+        if (numbered && (code == 'M' || code == 'm')) break;
+    }
+    timeout(keyWaitMilliseconds);
+}
+
+// A key ncurses decoded, as the console's key; nothing for the terminal's
+// mouse and focus reports. Every other key of the keyboard is a key.
 std::optional<std::string> translateFunctionKey(wint_t code) {
     switch (code) {
     case KEY_UP: return keys::up;
@@ -91,10 +111,96 @@ std::optional<std::string> translateFunctionKey(wint_t code) {
     case KEY_HOME: return keys::home;
     case KEY_END: return keys::end;
     case KEY_DC: return keys::del;
+    case KEY_IC: return keys::insert;
+    case KEY_PPAGE: return keys::pageUp;
+    case KEY_NPAGE: return keys::pageDown;
     case KEY_BACKSPACE: return keys::backspace;
     case KEY_ENTER: return keys::enter;
-    default: return std::nullopt;
+    case KEY_MOUSE: discardMouseReport(); return std::nullopt;
+    default: break;
     }
+    if (code >= KEY_F(1) && code <= KEY_F(12)) return keys::functionKey(static_cast<int>(code - KEY_F0));
+    return keys::otherKey;
+}
+
+// The next letter waiting in the input, or nothing.
+std::optional<wint_t> waitingLetter() {
+    wint_t code = 0;
+    nodelay(stdscr, TRUE);
+    const int kind = get_wch(&code);
+    nodelay(stdscr, FALSE);
+    timeout(keyWaitMilliseconds);
+    if (kind != OK) {
+        if (kind == KEY_CODE_YES) unget_wch(static_cast<wchar_t>(code));
+        return std::nullopt;
+    }
+    return code;
+}
+
+// The key of an escape sequence that ncurses did not know from the
+// terminal's description (terminals differ in how they send Home, End and
+// the function keys). A sequence arrives in one piece, so what follows the
+// escape is already waiting; a lone escape is the Escape key. Mouse and
+// focus reports give nothing.
+std::optional<std::string> readEscapeSequence() {
+    const std::optional<wint_t> second = waitingLetter();
+    if (!second) return keys::escape;
+    if (*second == 'O') {
+        const std::optional<wint_t> final = waitingLetter();
+        if (!final) return keys::otherKey;
+        switch (*final) {
+        case 'H': return keys::home;
+        case 'F': return keys::end;
+        case 'P': return keys::functionKey(1);
+        case 'Q': return keys::functionKey(2);
+        case 'R': return keys::functionKey(3);
+        case 'S': return keys::functionKey(4);
+        default: return keys::otherKey;
+        }
+    }
+    if (*second != '[') {
+        unget_wch(static_cast<wchar_t>(*second));
+        return keys::escape;
+    }
+    // ESC [ parameters (0x30 to 0x3F) intermediates (0x20 to 0x2F) final.
+    std::string parameters;
+    std::optional<wint_t> next;
+    while ((next = waitingLetter()) && *next >= 0x20 && *next <= 0x3F) parameters += static_cast<char>(*next);
+    if (!next) return keys::otherKey;
+    const wint_t final = *next;
+    if (!parameters.empty() && parameters[0] == '<' && (final == 'M' || final == 'm')) return std::nullopt;
+    if (parameters.empty() && (final == 'I' || final == 'O')) return std::nullopt;
+    if (final == 'H') return keys::home;
+    if (final == 'F') return keys::end;
+    if (final != '~') return keys::otherKey;
+    // The VT220 numbers of the editing and function keys.
+    switch (std::atoi(parameters.c_str())) {
+    case 1:
+    case 7: return keys::home;
+    case 4:
+    case 8: return keys::end;
+    case 2: return keys::insert;
+    case 3: return keys::del;
+    case 5: return keys::pageUp;
+    case 6: return keys::pageDown;
+    case 11: return keys::functionKey(1);
+    case 12: return keys::functionKey(2);
+    case 13: return keys::functionKey(3);
+    case 14: return keys::functionKey(4);
+    case 15: return keys::functionKey(5);
+    case 17: return keys::functionKey(6);
+    case 18: return keys::functionKey(7);
+    case 19: return keys::functionKey(8);
+    case 20: return keys::functionKey(9);
+    case 21: return keys::functionKey(10);
+    case 23: return keys::functionKey(11);
+    case 24: return keys::functionKey(12);
+    default: return keys::otherKey;
+    }
+}
+
+bool sameCell(const Cell& a, const Cell& b) {
+    return a.letter == b.letter && a.foreground == b.foreground && a.background == b.background;
 }
 
 }  // namespace
@@ -207,12 +313,25 @@ void TerminalConsole::drawTooSmallNotice() {
     curs_set(0);
 }
 
+// Draws the rows of the model that differ from what the terminal shows, and
+// clears every terminal cell right of and below the model, so that nothing
+// drawn there earlier (a taller screen, a notice) stays.
 void TerminalConsole::drawModel(int firstRow, int rowCount) {
     const TextScreen& model = screen();
+    if (firstRow != shownFirstRow_) forgetShownRows();
+    shownFirstRow_ = firstRow;
+    shownRows_.resize(static_cast<std::size_t>(rowCount));
     for (int row = firstRow; row < firstRow + rowCount; ++row) {
+        std::vector<Cell>& shown = shownRows_[static_cast<std::size_t>(row - firstRow)];
+        bool same = shown.size() == static_cast<std::size_t>(TextScreen::columns);
+        for (int column = 1; same && column <= TextScreen::columns; ++column)
+            same = sameCell(shown[static_cast<std::size_t>(column - 1)], model.cell(row, column));
+        if (same) continue;
+        shown.clear();
         move(row - firstRow, 0);
         for (int column = 1; column <= TextScreen::columns; ++column) {
             const Cell& cell = model.cell(row, column);
+            shown.push_back(cell);
             const int colour = cell.foreground & 15;
             attr_t attributes = cell.foreground >= 16 ? A_BLINK : A_NORMAL;
             if (paletteSize_ < 16 && !directColour_ && colour >= 8) attributes |= A_BOLD;
@@ -220,6 +339,13 @@ void TerminalConsole::drawModel(int firstRow, int rowCount) {
             attr_set(attributes, 0, &pair);
             addstr(cell.letter.c_str());
         }
+        attrset(A_NORMAL);
+        if (COLS > TextScreen::columns) clrtoeol();
+    }
+    attrset(A_NORMAL);
+    if (rowCount < LINES) {
+        move(rowCount, 0);
+        clrtobot();
     }
     const int rowIndex = std::clamp(cursorRow(), firstRow, firstRow + rowCount - 1) - firstRow;
     const int columnIndex = std::min(cursorColumn(), TextScreen::columns) - 1;
@@ -227,11 +353,14 @@ void TerminalConsole::drawModel(int firstRow, int rowCount) {
     curs_set(screenMode() == 0 ? 1 : 0);
 }
 
+void TerminalConsole::forgetShownRows() { shownRows_.clear(); }
+
 void TerminalConsole::present() {
     if (!active_) return;
     const int rows = screen().rows();
     if (COLS < TextScreen::columns || (LINES < rows && screenMode() == 0)) {
         drawTooSmallNotice();
+        forgetShownRows();
     } else if (LINES < rows) {
         // The text of a graphics screen (its questions) shows in the rows
         // around the cursor; the picture itself is shown apart.
@@ -276,6 +405,7 @@ std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
         emptyReads_ = 0;
         if (kind == KEY_CODE_YES) {
             if (code == KEY_RESIZE) {
+                forgetShownRows();
                 present();
                 continue;
             }
@@ -284,17 +414,28 @@ std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
         }
         if (code == 3) throw InputClosed{"interrupted"};
         if (code == 4 && !wait) return std::nullopt;
+        if (code == 27) {
+            if (auto key = readEscapeSequence()) return key;
+            continue;
+        }
         return encodeUtf8(code);
     }
 }
 
-std::string TerminalConsole::showPicture() { return presentPicture(*this); }
+std::string TerminalConsole::showPicture() {
+    // The picture's own notices are drawn on the terminal past the model.
+    forgetShownRows();
+    return presentPicture(*this);
+}
 
-int TerminalConsole::runOutside(const std::vector<std::string>& command) {
+int TerminalConsole::runOutside(const std::vector<std::string>& command, std::string_view notice) {
     if (command.empty()) return -1;
     def_prog_mode();
     endwin();
     if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    const std::string line = std::string(notice) + "\n";
+    ssize_t ignored = ::write(STDOUT_FILENO, line.data(), line.size());
+    (void)ignored;
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);

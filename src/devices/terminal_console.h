@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/console.h"
 
@@ -21,7 +22,7 @@ public:
 
     int deviceRows() const override;
     std::string showPicture() override;
-    int runOutside(const std::vector<std::string>& command) override;
+    int runOutside(const std::vector<std::string>& command, std::string_view notice) override;
     void reportProblem(std::string_view text) override;
 
     // Puts the terminal back as it was; safe to call more than once.
@@ -37,6 +38,7 @@ private:
     int pairFor(int foreground, int background);
     void drawModel(int firstRow, int rowCount);
     void drawTooSmallNotice();
+    void forgetShownRows();
 
     ::screen* screen_ = nullptr;
     bool active_ = false;
@@ -45,6 +47,10 @@ private:
     std::string pendingProblems_;
     std::array<bool, 129> pairReady_{};
     int emptyReads_ = 0;
+    // The model's cells as last drawn on the terminal, row by row from
+    // shownFirstRow_; an empty row is drawn anew.
+    std::vector<std::vector<Cell>> shownRows_;
+    int shownFirstRow_ = 1;
 };
 
 // Installs handlers so that Ctrl-C, SIGTERM and SIGHUP end the key reads with

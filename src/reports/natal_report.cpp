@@ -33,6 +33,7 @@ void showDestinationNotice(const ChartState& state, const ReportChannel& channel
         console.printAt(noticeRow, 21, 26, "I am printing to disk file '" + upperAscii(state.diskFileName) + "'");
     else if (channel.destination() == OutputDestination::printer)
         console.printAt(noticeRow, 26, 26, "I am printing to your printer");
+    console.update();
 }
 
 void printNatalHeader(const ChartState& state, ReportChannel& channel) {

@@ -30,6 +30,7 @@ void rewindGlyphData(ChartState& state) { state.wheel.glyphReader = 0; }
 
 void loadGlyphs(ChartState& state, Console& console) {
     console.printLine("I am preparing the astrological glyphs");
+    console.update();
     loadSlots(state, console, 0, lastWheelGlyph);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/headless_console.h"
 
 namespace vimora {
@@ -22,13 +24,59 @@ TEST(TitleScreen, LinesAtTheirRowsColumnsAndColours) {
     EXPECT_EQ(console.colourAt(23, 28), 10);
 }
 
-TEST(ComputingNotice, BlinkingSecondLine) {
+TEST(ComputingNotice, BlinkingSecondLineEndsItsLine) {
     HeadlessConsole console;
     showComputingNotice(console);
     EXPECT_EQ(console.find("I am computing your:"), std::make_pair(13, 30));
     EXPECT_EQ(console.colourAt(13, 30), 12);
     EXPECT_EQ(console.find("Natal horoscope and Vimoras"), std::make_pair(15, 25));
     EXPECT_EQ(console.colourAt(15, 25), 26);
+    EXPECT_EQ(std::make_pair(console.cursorRow(), console.cursorColumn()), std::make_pair(16, 1));
+}
+
+// A device that keeps the screen each time it is brought up to date.
+class FrameRecordingConsole : public HeadlessConsole {
+public:
+    using HeadlessConsole::HeadlessConsole;
+    std::vector<std::string> frames;
+
+    bool anyFrameShows(const std::string& first, const std::string& second) const {
+        return std::any_of(frames.begin(), frames.end(), [&](const std::string& frame) {
+            return frame.find(first) != std::string::npos && frame.find(second) != std::string::npos;
+        });
+    }
+
+protected:
+    void present() override { frames.push_back(text()); }
+};
+
+std::vector<std::string> typicalRoadThenExit(const std::string& latitude) {
+    std::vector<std::string> script{"x"};
+    for (const char* field : {"Test Person", "02 SEP 1990", "2.45", "P", "5", "74.20"})
+        for (const std::string& key : HeadlessConsole::typed(field)) script.push_back(key);
+    for (const std::string& key : HeadlessConsole::typed(latitude)) script.push_back(key);
+    script.push_back(keys::enter);
+    script.push_back("9");
+    return script;
+}
+
+TEST(ComputingNotice, TheDeviceIsDrawnWithTheNoticeAndAsTheListingRuns) {
+    FrameRecordingConsole console(typicalRoadThenExit("41.52"));
+    ChartState state;
+    runProgram(state, console, ProgramEnvironment{});
+    EXPECT_TRUE(console.anyFrameShows("I am computing your:", "Natal horoscope and Vimoras"));
+    EXPECT_TRUE(console.anyFrameShows("Natal horoscope and Vimoras", "House Power for SUN"));
+    EXPECT_TRUE(console.anyFrameShows("aspecting", "receives"));
+    EXPECT_TRUE(state.statusNotes.empty());
+}
+
+TEST(ComputingNotice, ThePolarFallbackIsNotedOnTheMenu) {
+    FrameRecordingConsole console(typicalRoadThenExit("75.00"));
+    ChartState state;
+    runProgram(state, console, ProgramEnvironment{});
+    EXPECT_EQ(state.statusNotes,
+              std::vector<std::string>{"No Placidus houses exist at this latitude: Porphyry houses are used."});
+    EXPECT_TRUE(console.anyFrameShows("PROGRAM MENU", "   No Placidus houses exist at this latitude"));
 }
 
 TEST(MainMenu, DigitsChooseAndOtherKeysAreNoChoice) {
