@@ -200,7 +200,7 @@ std::optional<std::string> readEscapeSequence() {
 }
 
 bool sameCell(const Cell& a, const Cell& b) {
-    return a.letter == b.letter && a.foreground == b.foreground && a.background == b.background;
+    return a.letter.view() == b.letter.view() && a.foreground == b.foreground && a.background == b.background;
 }
 
 }  // namespace
