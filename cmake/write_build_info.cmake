@@ -13,7 +13,10 @@ if(GIT_PROGRAM)
     file(REAL_PATH "${top}" top)
     file(REAL_PATH "${SOURCE_DIR}" source)
     if(top STREQUAL source)
-      execute_process(COMMAND ${GIT_PROGRAM} -C ${SOURCE_DIR} describe --always --dirty
+      # No optional locks: a build must not hold the index against the
+      # user's own git commands.
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_OPTIONAL_LOCKS=0
+                              ${GIT_PROGRAM} -C ${SOURCE_DIR} describe --always --dirty
                       OUTPUT_VARIABLE revision OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
   endif()
