@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,10 @@
 
 int main(int argc, char** argv) {
     using namespace vimora;
+    // A reader that has gone (a closed pipe on standard output, a spooler that
+    // exited) makes a write fail with EPIPE, reported as the failed write it
+    // is, instead of ending the program unrestored and unexplained.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const std::optional<int> status = runCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     installTerminalSignalHandlers();
     ProgramEnvironment environment;

@@ -1,43 +1,31 @@
 #include "core/report_channel.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "core/headless_console.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ReportChannelTest : public ::testing::Test {
 protected:
     void SetUp() override { initChartState(state); }
-    std::filesystem::path tempFile(const char* name) {
-        return std::filesystem::temp_directory_path() / (std::string("vimora_") + name + std::to_string(::getpid()));
-    }
     ChartState state;
     HeadlessConsole console;
 };
 
 TEST_F(ReportChannelTest, DiskLinesEndWithCarriageReturnLineFeed) {
-    const auto path = tempFile("disk");
+    const testing::TempDir dir;
     ReportChannel channel(console);
-    ASSERT_TRUE(channel.open(OutputDestination::disk, path.string()));
+    ASSERT_TRUE(channel.open(OutputDestination::disk, dir.file("disk.txt")));
     channel.printText("SUN");
     channel.printUsing("##", 5, false);
     channel.printNumber(7.0);
     ASSERT_TRUE(channel.close());
-    EXPECT_EQ(readFile(path), "SUN\r\n 5 7 \r\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(dir.read("disk.txt"), "SUN\r\n 5 7 \r\n");
 }
 
 TEST_F(ReportChannelTest, TabPastTheColumnContinuesOnTheNextLine) {

@@ -15,6 +15,7 @@
 #include "devices/png_writer.h"
 #include "devices/psf_font.h"
 #include "devices/sixel.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {
@@ -64,10 +65,8 @@ TEST(ConsoleFonts, Psf2WithItsUnicodeTable) {
     bytes.insert(bytes.end(), 8, 0xFF);
     const unsigned char table[] = {'?', 0xFF, 'Z', 0xFF};
     bytes.insert(bytes.end(), std::begin(table), std::end(table));
-    const std::string path = (std::filesystem::temp_directory_path() / "vimora-test-font.psf").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    const LoadedFont loaded = loadPsfFont(path);
-    std::filesystem::remove(path);
+    const testing::TempDir dir;
+    const LoadedFont loaded = loadPsfFont(dir.write("font.psf", std::string(bytes.begin(), bytes.end())));
     ASSERT_TRUE(loaded.font) << loaded.problem;
     GraphicsScreen screen;
     screen.reset(640, 480);
@@ -83,10 +82,9 @@ TEST(ConsoleFonts, MissingFontLeavesCellsBlankAndSaysWhy) {
     const LoadedFont missing = loadPsfFont("/nonexistent/none.psf.gz");
     EXPECT_FALSE(missing.font);
     EXPECT_NE(missing.problem.find("/nonexistent/none.psf.gz"), std::string::npos);
-    const std::string path = (std::filesystem::temp_directory_path() / "vimora-not-a-font.psf").string();
-    std::ofstream(path) << "not a font at all";
-    EXPECT_NE(loadPsfFont(path).problem.find("not a PSF"), std::string::npos);
-    std::filesystem::remove(path);
+    const testing::TempDir dir;
+    EXPECT_NE(loadPsfFont(dir.write("not-a-font.psf", "not a font at all")).problem.find("not a PSF"),
+              std::string::npos);
 
     HeadlessConsole console;
     console.setScreenMode(9);
@@ -139,10 +137,9 @@ TEST(PictureFiles, PngOfThePaletteColoursStretchedToFourByThree) {
     screen.setPixel(639, 0, 9);
     const PictureFrame frame = pictureFrameFor(screen);
     EXPECT_EQ(frame.fileName, "vimora-wheel-ega.png");
-    const std::string path = (std::filesystem::temp_directory_path() / "vimora-test-ega.png").string();
-    ASSERT_EQ(writeScreenPng(screen, path, frame.pictureWidth, frame.pictureHeight), "");
-    const Picture picture = readPng(path);
-    std::filesystem::remove(path);
+    const testing::TempDir dir;
+    ASSERT_EQ(writeScreenPng(screen, dir.file("ega.png"), frame.pictureWidth, frame.pictureHeight), "");
+    const Picture picture = readPng(dir.file("ega.png"));
     ASSERT_EQ(picture.width, 1280u);
     ASSERT_EQ(picture.height, 960u);
     EXPECT_EQ(picture.at(0, 0), pcPalette[14]);
@@ -163,22 +160,22 @@ TEST(PictureFiles, UnwritablePlaceIsReportedAndLeavesNothing) {
     const std::string problem = writeScreenPng(screen, "/nonexistent/dir/wheel.png", 640, 480);
     EXPECT_NE(problem.find("/nonexistent/dir/wheel.png"), std::string::npos);
     GraphicsScreen none;
-    EXPECT_EQ(writeScreenPng(none, "unused.png", 640, 480), "There is no picture to save.");
-    EXPECT_FALSE(std::filesystem::exists("unused.png"));
+    const testing::TempDir dir;
+    EXPECT_EQ(writeScreenPng(none, dir.file("unused.png"), 640, 480), "There is no picture to save.");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(PictureFiles, SavedInTheCurrentDirectoryUnderItsName) {
-    const auto kept = std::filesystem::current_path();
-    const auto place = std::filesystem::temp_directory_path() / "vimora-save-test";
-    std::filesystem::create_directories(place);
-    std::filesystem::current_path(place);
+    const testing::TempDir dir;
     GraphicsScreen screen;
     screen.reset(640, 480);
-    const std::string said = saveScreenPicture(screen);
-    std::filesystem::current_path(kept);
-    EXPECT_EQ(said, "The chartwheel is saved in " + (place / "vimora-wheel-vga.png").string());
-    EXPECT_EQ(readPng((place / "vimora-wheel-vga.png").string()).width, 640u);
-    std::filesystem::remove_all(place);
+    std::string said;
+    {
+        const testing::CurrentDirectory inside(dir.path());
+        said = saveScreenPicture(screen);
+    }
+    EXPECT_EQ(said, "The chartwheel is saved in " + dir.file("vimora-wheel-vga.png"));
+    EXPECT_EQ(readPng(dir.file("vimora-wheel-vga.png")).width, 640u);
 }
 
 TEST(Sixels, EncodesBandsOfSixRowsByColour) {

@@ -5,7 +5,7 @@
 #include "core/headless_console.h"
 #include "core/number_format.h"
 #include "entry/names_file.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {

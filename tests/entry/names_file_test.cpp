@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/utf8.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {

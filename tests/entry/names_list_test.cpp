@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/headless_console.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/wheel_picture_file.h"
+#include "support/temp_dir.h"
 #include "wheel/placement.h"
 #include "wheel/wheel_fixture.h"
 #include "wheel/wheels.h"
@@ -53,10 +54,11 @@ TEST(TypicalRoadWheels, PorphyryHousesAreNamedOnTheHighResolutionWheel) {
 TEST(TypicalRoadWheels, WritesBothPicturesWithoutChangingTheChart) {
     ChartState state;
     testing::computeTypicalRoad(state, "A NAME FAR LONGER THAN TWENTY-SIX LETTERS");
-    EXPECT_EQ(writeWheelPicture(state, WheelKind::ega, "typical-road-ega.png"), "");
-    EXPECT_EQ(writeWheelPicture(state, WheelKind::vga, "typical-road-vga.png"), "");
-    EXPECT_GT(std::filesystem::file_size("typical-road-ega.png"), 1000u);
-    EXPECT_GT(std::filesystem::file_size("typical-road-vga.png"), 1000u);
+    const testing::TempDir dir;
+    EXPECT_EQ(writeWheelPicture(state, WheelKind::ega, dir.file("ega.png")), "");
+    EXPECT_EQ(writeWheelPicture(state, WheelKind::vga, dir.file("vga.png")), "");
+    EXPECT_GT(std::filesystem::file_size(dir.file("ega.png")), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir.file("vga.png")), 1000u);
     EXPECT_FALSE(state.wheel.egaWheelShown);
     EXPECT_EQ(state.wheel.wheelName, "");
     EXPECT_EQ(state.wheel.glyphStore[0][0], 0);
