@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds vimora with its tests and runs every test. With --sanitize, builds
 # in build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests run three times in a row, all at once, so that a test that
+# fails only sometimes, or only beside another, shows here; the end-to-end
+# tests, one at a time, run once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,4 +17,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 cmake -S . -B "$dir" "${options[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --label-exclude e2e --repeat until-fail:3
+ctest --test-dir "$dir" --output-on-failure --label-regex e2e

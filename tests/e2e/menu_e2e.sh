@@ -5,7 +5,19 @@
 source "$(dirname "$0")/tmux_session.sh"
 bin=$(realpath "$1")
 
-run_program() { type_line "cd $e2e_work && $bin; echo EXIT=\$?"; }
+# The print spooler is a stand-in on the PATH: "lp" keeps what it was given
+# in printed.txt; with FAIL_LP set it exits 1 unread.
+mkdir "$e2e_work/bin"
+cat >"$e2e_work/bin/lp" <<'LP'
+#!/bin/sh
+[ -n "${FAIL_LP:-}" ] && exit 1
+cat >"$HOME/printed.txt"
+LP
+chmod +x "$e2e_work/bin/lp"
+
+printed_holds() { grep -F -- "$1" "$e2e_work/printed.txt" >/dev/null 2>&1; }
+
+run_program() { type_line "cd $e2e_work && PATH=$e2e_work/bin:\$PATH ${1:-} $bin; echo EXIT=\$?"; }
 
 
 terminal_is_clean() {
@@ -35,27 +47,33 @@ check "menu heading at row 2, column 23" text_at 2 23 "VIMORA CALCULATIONS PROGR
 check "menu item 0 at row 16" text_at 16 1 "   0. Print planet, sign, and house vimora data to printer."
 for key in Enter a . ; do
   keys "$key"
-  sleep 0.3
-  check "menu key '$key' beeps" bell_rang
-  check "menu key '$key' redraws the menu" text_at 13 1 "   9. Exit program."
+  check "menu key '$key' beeps" eventually bell_rang
+  check "menu key '$key' redraws the menu" eventually text_at 13 1 "   9. Exit program."
 done
 
 keys 2
 wait_for "Decl."
-check "the natal data report shows the Sun's line" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q '10 VIR  5   SUN'"
+check "the natal data report shows the Sun's line" screen_shows "10 VIR  5   SUN"
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 
-if ! command -v lp >/dev/null; then
-  keys 0
-  wait_for "not printed"
-  keys x
-  wait_for "VIMORA CALCULATIONS PROGRAM MENU"
-fi
+keys 0
+check "item 0 hands the vimora report to lp" eventually printed_holds NEPTUNE
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 
 keys 9
 wait_for "EXIT=0"
 check "item 9 leaves the terminal clean" terminal_is_clean
+
+type_line "clear"
+run_program FAIL_LP=1
+typical_road
+keys 0
+wait_for "not printed"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 9
+wait_for "EXIT=0"
 
 type_line "clear"
 run_program

@@ -6,13 +6,24 @@ source "$(dirname "$0")/tmux_session.sh"
 bin=$(realpath "$1")
 
 
+# Pages through a report, a key at a time once the last key has been taken,
+# until the menu is back.
 back_to_menu() {
-  for _ in $(seq 6); do
-    screen_text | grep -qF "VIMORA CALCULATIONS PROGRAM MENU" && return 0
-    keys x
-    sleep 0.5
+  for _ in $(seq 10); do
+    screen_shows "VIMORA CALCULATIONS PROGRAM MENU" && return 0
+    press_and_wait_change x || break
   done
   wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+}
+
+# True when the screen shows a text that may wrap from one row to the next.
+joined_screen_shows() { screen_text | tr -d '\n' | grep -F -- "$1" >/dev/null; }
+
+# True when the program has started the shell of item 7.
+shell_started() {
+  local program
+  program=$(program_pid)
+  [ -n "$program" ] && pgrep -P "$program" -x sh >/dev/null
 }
 
 e2e_start 43
@@ -26,7 +37,7 @@ wait_for "02 SEP 1990"
 back_to_menu
 keys 3
 wait_for "NATAL PLANET ASPECTS TO NATAL PLANETS"
-check "the aspect table names the bodies" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | grep -q '^SUN '"
+check "the aspect table names the bodies" screen_matches '^SUN '
 back_to_menu
 keys 4
 wait_for "MERCURY"
@@ -36,7 +47,7 @@ keys 5
 wait_for "File name?"
 type_line "chart.txt"
 wait_for "written to"
-check "item 5 names the full path" bash -c "tmux -L $e2e_socket capture-pane -p -t e2e:0 | tr -d '\n' | grep -qF '$e2e_work/chart.txt'"
+check "item 5 names the full path" joined_screen_shows "$e2e_work/chart.txt"
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 check "the file has CR LF line ends" grep -q $'\r$' "$e2e_work/chart.txt"
@@ -63,7 +74,7 @@ keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 
 keys 7
-sleep 1
+check "item 7 starts the shell" eventually shell_started
 type_line "echo inside-the-shell; exit"
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 check "item 7 keeps its menu line" text_at 11 1 "   7. Shell out to DOS to perform DOS functions."

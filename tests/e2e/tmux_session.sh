@@ -1,20 +1,30 @@
 # Helpers for driving vimora in a tmux session of 80 by 25 cells, as a user
-# at a terminal would. Sourced by the end-to-end tests.
+# at a terminal would. Sourced by the end-to-end tests. Every wait is for a
+# condition, polled often, with a deadline generous enough for a loaded
+# machine; a script that cannot run here exits 77, which ctest shows as
+# skipped.
 set -euo pipefail
 
-e2e_socket="vimora-e2e-$$"
+e2e_skip() { echo "SKIP: $1"; exit 77; }
+command -v tmux >/dev/null || e2e_skip "tmux is not installed"
+
+e2e_deadline=60
 e2e_work=$(mktemp -d)
+e2e_socket="$e2e_work/tmux.socket"
 e2e_failures=0
 
-tm() { tmux -L "$e2e_socket" "$@"; }
+tm() { tmux -S "$e2e_socket" "$@"; }
 
 e2e_start() {
   local rows=${1:-25}
   tm -f /dev/null new-session -d -x 80 -y "$rows" -s e2e "env -i PATH=$PATH HOME=$e2e_work TERM=xterm-256color LANG=C.UTF-8 bash --norc --noprofile"
   tm set -g monitor-bell on
   tm set -g bell-action any
-  tm new-window -d -t e2e:1 "sleep 600"
-  sleep 0.3
+  tm new-window -d -t e2e:1 "sleep infinity"
+  eventually screen_matches . || {
+    echo "FAIL: the shell never showed its prompt"
+    exit 1
+  }
 }
 
 e2e_stop() {
@@ -30,13 +40,36 @@ screen_row() { screen_text | sed -n "${1}p"; }
 keys() { tm send-keys -t e2e:0 "$@"; }
 type_line() { tm send-keys -t e2e:0 -l -- "$1"; tm send-keys -t e2e:0 Enter; }
 
-# Waits until the screen shows a text; fails after ten seconds.
-wait_for() {
-  local text=$1
-  for _ in $(seq 100); do
-    screen_text | grep -qF -- "$text" && return 0
+# Presses a key and waits until the screen is no longer what it was.
+press_and_wait_change() {
+  local before
+  before=$(screen_text)
+  keys "$1"
+  eventually screen_differs "$before"
+}
+
+# The process id of the program run from the pane's shell, empty when none.
+program_pid() { pgrep -P "$(tm display -p -t e2e:0 '#{pane_pid}')" -x vimora || true; }
+
+# True as soon as a command succeeds, polled every tenth of a second; false
+# when it has not succeeded by the deadline.
+eventually() {
+  local end=$((SECONDS + e2e_deadline))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
+}
+
+# grep reads the whole capture (no -q): tmux never writes to a closed pipe.
+screen_shows() { screen_text | grep -F -- "$1" >/dev/null; }
+screen_matches() { screen_text | grep -- "$1" >/dev/null; }
+screen_differs() { [ "$(screen_text)" != "$1" ]; }
+
+# Waits until the screen shows a text; fails after the deadline.
+wait_for() {
+  local text=$1
+  eventually screen_shows "$text" && return 0
   echo "FAIL: screen never showed: $text"
   screen_text
   e2e_failures=$((e2e_failures + 1))
@@ -64,7 +97,8 @@ colour_of() {
   screen_escapes | sed -n "${row}p" | grep -qF -- $'\e['"$code"'m'"$text"
 }
 
-# The bell flag of the program's window; reading it clears it.
+# The bell flag of the program's window; reading it clears it. A bell rung
+# by the last key may still be on its way: wait with eventually bell_rang.
 bell_rang() {
   local flag
   flag=$(tm display -p -t e2e:0 '#{window_bell_flag}')

@@ -7,7 +7,7 @@ source "$(dirname "$0")/tmux_session.sh"
 bin=$(realpath "$1")
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+  command -v "$tool" >/dev/null || e2e_skip "$tool is not installed"
 done
 
 xvfb_pid=
@@ -15,20 +15,15 @@ stop_xvfb() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; e2e_stop; }
 trap stop_xvfb EXIT
 
 
-# The id of the wheel's window, waiting up to five seconds for it. Windows
-# that vanish during the search make xdotool fail; it is asked again. The
-# class is searched, as xdotool cannot read a UTF-8 window name.
-find_window() {
-  local found
-  for _ in $(seq 50); do
-    found=$(DISPLAY=$display xdotool search --class "^vimora\$" 2>/dev/null | head -1) || true
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+# The id of the wheel's window, empty when there is none. Windows that
+# vanish during the search make xdotool fail. The class is searched, as
+# xdotool cannot read a UTF-8 window name.
+window_id() { DISPLAY=$display xdotool search --class "^vimora\$" 2>/dev/null | head -1 || true; }
+has_window() { [ -n "$(window_id)" ]; }
+has_no_window() { ! has_window; }
 
-has_window() { find_window >/dev/null; }
+# The id of the wheel's window, waiting for it up to the deadline.
+find_window() { eventually has_window && window_id; }
 
 is_png() { [ -s "$1" ] && head -c 8 "$1" | od -An -c | grep -q 'P   N   G'; }
 
@@ -55,7 +50,7 @@ wait_for "EXIT=0"
 # A display: the wheel opens in a window.
 Xvfb -displayfd 7 -screen 0 1600x1200x24 7>"$e2e_work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$e2e_work/display" ] && break; sleep 0.1; done
+eventually test -s "$e2e_work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
 display=":$(cat "$e2e_work/display")"
 rm -f "$e2e_work"/vimora-wheel-*.png
 # The X and GL driver libraries that SDL loads keep allocations to the end of
@@ -75,10 +70,10 @@ DISPLAY=$display xdotool key --window "$window" x 2>/dev/null || true
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 6
 wait_for "shown in its own window"
-check "the VGA wheel has a window" has_window
+check "the VGA wheel has a window" eventually has_window
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
-check "a key in the terminal closes the window" bash -c "! DISPLAY=$display xdotool search --class '^vimora\$' 2>/dev/null | grep -q ."
+check "a key in the terminal closes the window" eventually has_no_window
 keys 9
 wait_for "EXIT=0"
 
