@@ -61,11 +61,12 @@ start_logged() {
   wait_for "VIMORA  CALCULATIONS"
 }
 
+# Pages through a report, a key at a time once the last key has been taken,
+# until the menu is back.
 back_to_menu() {
   for _ in $(seq 20); do
-    screen_text | grep -qF "VIMORA CALCULATIONS PROGRAM MENU" && return 0
-    keys x
-    sleep 0.5
+    screen_shows "VIMORA CALCULATIONS PROGRAM MENU" && return 0
+    press_and_wait_change x || break
   done
   wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 }
@@ -110,7 +111,6 @@ for rows in 25 50; do
   keys 9
   wait_for "EXIT=0"
   e2e_stop
-  e2e_socket="vimora-e2e-$$-after-$rows"
   e2e_work=$(mktemp -d)
   log=$e2e_work/terminal.log
 done

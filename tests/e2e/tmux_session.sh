@@ -10,13 +10,16 @@ command -v tmux >/dev/null || e2e_skip "tmux is not installed"
 
 e2e_deadline=60
 e2e_work=$(mktemp -d)
-e2e_socket="$e2e_work/tmux.socket"
+e2e_socket=
 e2e_failures=0
 
 tm() { tmux -S "$e2e_socket" "$@"; }
 
+# Starts the tmux server, its socket in the work directory, with a shell of
+# 80 columns by ROWS (25 unless given).
 e2e_start() {
   local rows=${1:-25}
+  e2e_socket="$e2e_work/tmux.socket"
   tm -f /dev/null new-session -d -x 80 -y "$rows" -s e2e "env -i PATH=$PATH HOME=$e2e_work TERM=xterm-256color LANG=C.UTF-8 bash --norc --noprofile"
   tm set -g monitor-bell on
   tm set -g bell-action any
@@ -28,7 +31,7 @@ e2e_start() {
 }
 
 e2e_stop() {
-  tm kill-server 2>/dev/null || true
+  [ -z "$e2e_socket" ] || tm kill-server 2>/dev/null || true
   rm -rf "$e2e_work" 2>/dev/null || true
 }
 trap e2e_stop EXIT
