@@ -1,14 +1,20 @@
-// Time of one whole chart computation (time and angles, houses, ephemeris,
-// body houses and the Vimora scoring), over charts of different dates and
-// places, with the scoring's diagnostic listing switched off; and of the
-// ephemeris step alone.
+// Times of one whole chart computation (time and angles, houses, ephemeris,
+// body houses and the Vimora scoring) over charts of different dates and
+// places, with the scoring's diagnostic listing off and on (on, as the
+// program and the command line run it, the listing goes to a headless
+// console); of the ephemeris step alone; and of each wheel picture.
+// Single-threaded; run on an idle machine for figures to compare.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "app/wheel_picture_file.h"
 #include "astro/houses.h"
 #include "astro/time_angles.h"
 #include "core/chart_state.h"
@@ -98,6 +104,27 @@ void BM_ChartEphemeris(benchmark::State& bench) {
     bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
 }
 BENCHMARK(BM_ChartEphemeris);
+
+// One chartwheel written as a PNG file (drawing, scaling, compression and
+// the file write; 1280 by 960 pixels for mode 9, 640 by 480 for mode 12),
+// into a fresh temporary folder.
+void BM_WheelPicture(benchmark::State& bench) {
+    const int screenMode = static_cast<int>(bench.range(0));
+    std::unique_ptr<ChartState> chart = makeChart(7);
+    vimora::HeadlessConsole console;
+    vimora::runChartComputation(*chart, console);
+    std::string folder = (std::filesystem::temp_directory_path() / "vimora-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        bench.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/wheel.png";
+    for (auto _ : bench) {
+        if (!vimora::writeWheelPicture(*chart, screenMode, path).empty()) bench.SkipWithError("not written");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WheelPicture)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

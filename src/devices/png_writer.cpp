@@ -1,6 +1,7 @@
 #include "devices/png_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -18,15 +19,22 @@ namespace {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// One row of the picture, two pixels a byte, the left one in the high half.
-void packRow(const GraphicsScreen& screen, int y, int outWidth, int outHeight, std::vector<png_byte>& row) {
-    const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / outHeight);
-    std::fill(row.begin(), row.end(), png_byte{0});
-    for (int x = 0; x < outWidth; ++x) {
-        const int sourceX = static_cast<int>(static_cast<long>(x) * screen.width() / outWidth);
-        const auto colour = static_cast<unsigned>(screen.pixel(sourceX, sourceY));
-        row[static_cast<std::size_t>(x / 2)] |= static_cast<png_byte>(x % 2 == 0 ? colour << 4 : colour);
-    }
+// The screen column each picture column takes its colour from.
+std::vector<int> sourceColumns(const GraphicsScreen& screen, int outWidth) {
+    std::vector<int> columns(static_cast<std::size_t>(outWidth));
+    for (int x = 0; x < outWidth; ++x)
+        columns[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long>(x) * screen.width() / outWidth);
+    return columns;
+}
+
+// One row of the picture from screen row sourceY, two pixels a byte, the
+// left one in the high half.
+void packRow(const GraphicsScreen& screen, int sourceY, const std::vector<int>& columns, std::vector<png_byte>& row) {
+    const std::uint8_t* const pixels = screen.pixels().data() + static_cast<std::size_t>(sourceY) * screen.width();
+    const std::size_t width = columns.size();
+    for (std::size_t x = 0; x + 1 < width; x += 2)
+        row[x / 2] = static_cast<png_byte>(pixels[columns[x]] << 4 | pixels[columns[x + 1]]);
+    if (width % 2 != 0) row[width / 2] = static_cast<png_byte>(pixels[columns[width - 1]] << 4);
 }
 
 // Writes the picture to an open file; false when libpng reports an error
@@ -50,9 +58,18 @@ bool writeRows(std::FILE* file, const GraphicsScreen& screen, int outWidth, int 
         colours[i].blue = static_cast<png_byte>(pcPalette[i] & 0xFF);
     }
     png_set_PLTE(png, info, colours, 16);
+    // Flat colour areas on a 16-colour palette: unfiltered rows and a fast
+    // deflate level give a file about half again the default's size in a
+    // quarter of its time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
     png_write_info(png, info);
+    const std::vector<int> columns = sourceColumns(screen, outWidth);
+    int packedY = -1;
     for (int y = 0; y < outHeight; ++y) {
-        packRow(screen, y, outWidth, outHeight, row);
+        const int sourceY = static_cast<int>(static_cast<long>(y) * screen.height() / outHeight);
+        if (sourceY != packedY) packRow(screen, sourceY, columns, row);
+        packedY = sourceY;
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
