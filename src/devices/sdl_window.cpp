@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 
 #include "core/palette.h"
@@ -57,56 +59,129 @@ std::string desktopDrivers() {
 
 }  // namespace
 
+// The SDL2 functions the window calls, looked up in the shared library when
+// a window is opened, so that a program that never opens one neither loads
+// SDL2 and the desktop libraries it pulls in, nor needs them installed.
+struct SdlFunctions {
+    decltype(&SDL_SetHint) setHint;
+    decltype(&SDL_GetError) getError;
+    decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
+    decltype(&SDL_GetDesktopDisplayMode) getDesktopDisplayMode;
+    decltype(&SDL_CreateWindow) createWindow;
+    decltype(&SDL_DestroyWindow) destroyWindow;
+    decltype(&SDL_RaiseWindow) raiseWindow;
+    decltype(&SDL_CreateRenderer) createRenderer;
+    decltype(&SDL_DestroyRenderer) destroyRenderer;
+    decltype(&SDL_RenderSetLogicalSize) renderSetLogicalSize;
+    decltype(&SDL_SetRenderDrawColor) setRenderDrawColor;
+    decltype(&SDL_RenderClear) renderClear;
+    decltype(&SDL_RenderCopy) renderCopy;
+    decltype(&SDL_RenderPresent) renderPresent;
+    decltype(&SDL_CreateTexture) createTexture;
+    decltype(&SDL_DestroyTexture) destroyTexture;
+    decltype(&SDL_UpdateTexture) updateTexture;
+    decltype(&SDL_WaitEventTimeout) waitEventTimeout;
+    decltype(&SDL_PollEvent) pollEvent;
+};
+
+namespace {
+
+template <typename Function>
+bool lookUp(void* library, const char* name, Function& function, std::string& problem) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (function == nullptr && problem.empty()) problem = std::string("the SDL2 library has no ") + name;
+    return function != nullptr;
+}
+
+// Loads the library and its functions; empty when all are there, else why
+// not. The library stays loaded to the end of the process: the desktop
+// libraries it brings in are not made to be unloaded.
+std::string loadSdl(const char* libraryName, SdlFunctions& sdl) {
+    void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* reason = dlerror();
+        return std::string("the SDL2 library could not be loaded: ") + (reason != nullptr ? reason : libraryName);
+    }
+    std::string problem;
+    lookUp(library, "SDL_SetHint", sdl.setHint, problem);
+    lookUp(library, "SDL_GetError", sdl.getError, problem);
+    lookUp(library, "SDL_InitSubSystem", sdl.initSubSystem, problem);
+    lookUp(library, "SDL_QuitSubSystem", sdl.quitSubSystem, problem);
+    lookUp(library, "SDL_GetDesktopDisplayMode", sdl.getDesktopDisplayMode, problem);
+    lookUp(library, "SDL_CreateWindow", sdl.createWindow, problem);
+    lookUp(library, "SDL_DestroyWindow", sdl.destroyWindow, problem);
+    lookUp(library, "SDL_RaiseWindow", sdl.raiseWindow, problem);
+    lookUp(library, "SDL_CreateRenderer", sdl.createRenderer, problem);
+    lookUp(library, "SDL_DestroyRenderer", sdl.destroyRenderer, problem);
+    lookUp(library, "SDL_RenderSetLogicalSize", sdl.renderSetLogicalSize, problem);
+    lookUp(library, "SDL_SetRenderDrawColor", sdl.setRenderDrawColor, problem);
+    lookUp(library, "SDL_RenderClear", sdl.renderClear, problem);
+    lookUp(library, "SDL_RenderCopy", sdl.renderCopy, problem);
+    lookUp(library, "SDL_RenderPresent", sdl.renderPresent, problem);
+    lookUp(library, "SDL_CreateTexture", sdl.createTexture, problem);
+    lookUp(library, "SDL_DestroyTexture", sdl.destroyTexture, problem);
+    lookUp(library, "SDL_UpdateTexture", sdl.updateTexture, problem);
+    lookUp(library, "SDL_WaitEventTimeout", sdl.waitEventTimeout, problem);
+    lookUp(library, "SDL_PollEvent", sdl.pollEvent, problem);
+    return problem;
+}
+
+}  // namespace
+
 bool desktopDisplayNamed() { return !desktopDrivers().empty(); }
 
-PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspectHeight)
-    : aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
+PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspectHeight, const char* sdlLibrary)
+    : sdl_(std::make_unique<SdlFunctions>()), aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
     const std::string drivers = desktopDrivers();
     if (drivers.empty()) {
         problem_ = "no display is named";
         return;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    problem_ = loadSdl(sdlLibrary, *sdl_);
+    if (!problem_.empty()) return;
+    const SdlFunctions& sdl = *sdl_;
+    sdl.setHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // The program's own handlers of Ctrl-C and SIGTERM stay in place.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        problem_ = SDL_GetError();
+    sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.initSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem_ = sdl.getError();
         return;
     }
     videoStarted_ = true;
     int scale = largestScale;
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+    if (sdl.getDesktopDisplayMode(0, &desktop) == 0)
         while (scale > 1 && (scale * aspectWidth > desktop.w * desktopShare || scale * aspectHeight > desktop.h * desktopShare))
             --scale;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * aspectWidth,
+    sdl.setHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    window_ = sdl.createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * aspectWidth,
                                scale * aspectHeight, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
-        problem_ = SDL_GetError();
+        problem_ = sdl.getError();
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = sdl.createRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
-        problem_ = SDL_GetError();
+        problem_ = sdl.getError();
         return;
     }
-    SDL_RenderSetLogicalSize(renderer_, aspectWidth, aspectHeight);
-    SDL_RaiseWindow(window_);
+    sdl.renderSetLogicalSize(renderer_, aspectWidth, aspectHeight);
+    sdl.raiseWindow(window_);
 }
 
 PictureWindow::~PictureWindow() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (texture_ != nullptr) sdl_->destroyTexture(texture_);
+    if (renderer_ != nullptr) sdl_->destroyRenderer(renderer_);
+    if (window_ != nullptr) sdl_->destroyWindow(window_);
+    if (videoStarted_) sdl_->quitSubSystem(SDL_INIT_VIDEO);
 }
 
 void PictureWindow::show(const GraphicsScreen& screen) {
     if (!isOpen() || screen.width() <= 0 || screen.height() <= 0) return;
     if (texture_ == nullptr || textureWidth_ != screen.width() || textureHeight_ != screen.height()) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, screen.width(),
+        if (texture_ != nullptr) sdl_->destroyTexture(texture_);
+        texture_ = sdl_->createTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, screen.width(),
                                      screen.height());
         textureWidth_ = screen.width();
         textureHeight_ = screen.height();
@@ -114,24 +189,24 @@ void PictureWindow::show(const GraphicsScreen& screen) {
     if (texture_ == nullptr) return;
     std::vector<Uint32> argb(screen.pixels().size());
     for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | pcPalette[screen.pixels()[i] & 15];
-    SDL_UpdateTexture(texture_, nullptr, argb.data(), screen.width() * static_cast<int>(sizeof(Uint32)));
+    sdl_->updateTexture(texture_, nullptr, argb.data(), screen.width() * static_cast<int>(sizeof(Uint32)));
     redraw();
 }
 
 void PictureWindow::redraw() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    sdl_->setRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->renderClear(renderer_);
     if (texture_ != nullptr) {
         const SDL_Rect area{0, 0, aspectWidth_, aspectHeight_};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+        sdl_->renderCopy(renderer_, texture_, nullptr, &area);
     }
-    SDL_RenderPresent(renderer_);
+    sdl_->renderPresent(renderer_);
 }
 
 std::string PictureWindow::waitForKey(const std::function<std::optional<std::string>()>& terminalKey) {
     for (;;) {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(eventWaitMilliseconds)) != 0) {
+        if (sdl_->waitEventTimeout(&event, static_cast<int>(eventWaitMilliseconds)) != 0) {
             do {
                 if (event.type == SDL_QUIT) return "\x1b";
                 if (event.type == SDL_WINDOWEVENT) {
@@ -140,7 +215,7 @@ std::string PictureWindow::waitForKey(const std::function<std::optional<std::str
                 }
                 if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !isModifierKey(event.key.keysym.sym))
                     return keyText(event.key.keysym);
-            } while (SDL_PollEvent(&event) != 0);
+            } while (sdl_->pollEvent(&event) != 0);
         }
         if (auto key = terminalKey()) return *key;
     }

@@ -1,7 +1,9 @@
-// A desktop window that shows the graphics screen, through SDL2.
+// A desktop window that shows the graphics screen, through SDL2, which is
+// loaded when the first window is opened.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,14 +15,18 @@ struct SDL_Texture;
 
 namespace vimora {
 
+struct SdlFunctions;
+
 // Whether a desktop display is named in the environment (X11 or Wayland).
 bool desktopDisplayNamed();
 
 class PictureWindow {
 public:
     // Opens a window whose picture area has the shape aspectWidth by
-    // aspectHeight; isOpen() tells whether SDL could give one.
-    PictureWindow(const std::string& title, int aspectWidth, int aspectHeight);
+    // aspectHeight; isOpen() tells whether SDL could give one (a missing
+    // SDL2 library is one more reason it could not).
+    PictureWindow(const std::string& title, int aspectWidth, int aspectHeight,
+                  const char* sdlLibrary = "libSDL2-2.0.so.0");
     ~PictureWindow();
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;
@@ -39,6 +45,7 @@ public:
 private:
     void redraw();
 
+    std::unique_ptr<SdlFunctions> sdl_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
