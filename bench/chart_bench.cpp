@@ -21,6 +21,7 @@
 #include "core/headless_console.h"
 #include "ephemeris/ephemeris.h"
 #include "scoring/settings.h"
+#include "wheel/wheels.h"
 
 namespace {
 
@@ -106,10 +107,11 @@ void BM_ChartEphemeris(benchmark::State& bench) {
 BENCHMARK(BM_ChartEphemeris);
 
 // One chartwheel written as a PNG file (drawing, scaling, compression and
-// the file write; 1280 by 960 pixels for mode 9, 640 by 480 for mode 12),
+// the file write; 1280 by 960 pixels for the EGA wheel of mode 9, 640 by 480
+// for the VGA wheel of mode 12),
 // into a fresh temporary folder.
 void BM_WheelPicture(benchmark::State& bench) {
-    const int screenMode = static_cast<int>(bench.range(0));
+    const vimora::WheelKind kind = bench.range(0) == 9 ? vimora::WheelKind::ega : vimora::WheelKind::vga;
     std::unique_ptr<ChartState> chart = makeChart(7);
     vimora::HeadlessConsole console;
     vimora::runChartComputation(*chart, console);
@@ -120,7 +122,7 @@ void BM_WheelPicture(benchmark::State& bench) {
     }
     const std::string path = folder + "/wheel.png";
     for (auto _ : bench) {
-        if (!vimora::writeWheelPicture(*chart, screenMode, path).empty()) bench.SkipWithError("not written");
+        if (!vimora::writeWheelPicture(*chart, kind, path).empty()) bench.SkipWithError("not written");
     }
     std::filesystem::remove_all(folder);
 }
