@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/utf8.h"
 #include "devices/picture_file.h"
 #include "devices/sdl_window.h"
 #include "devices/sixel.h"
@@ -24,22 +25,32 @@ constexpr int keyWaitMilliseconds = 100;
 constexpr int noticeForeground = 15;
 constexpr int noticeBackground = 1;
 const char* const windowTitle = "vimora chartwheel";
-const char* const sixelHint = "Press S to save the chartwheel as a PNG picture, any other key to return to the menu.";
+const char* const sixelHint = "S saves the chartwheel as a PNG picture; any other key returns to the menu.";
+
+constexpr std::size_t noticeColumns = 80;
 
 // Writes a notice over the bottom text rows of a copy of the picture.
 GraphicsScreen withNotice(const GraphicsScreen& screen, const std::string& text) {
     GraphicsScreen shown = screen;
     const int cellHeight = screen.height() == 350 ? 14 : 8;
     const int rows = screen.height() / cellHeight;
-    const int neededRows = static_cast<int>(text.size() / 80) + 1;
-    for (int r = 0; r < neededRows; ++r)
-        for (int column = 1; column <= 80; ++column) {
-            const std::size_t at = static_cast<std::size_t>(r * 80 + column - 1);
-            const std::string letter = at < text.size() ? text.substr(at, 1) : " ";
-            shown.drawCellLetter(rows - neededRows + 1 + r, column, letter, noticeForeground, noticeBackground,
-                                 cellHeight);
+    const std::vector<std::string> lines = wrapAtBlanks(text, noticeColumns);
+    const int neededRows = static_cast<int>(lines.size());
+    for (int r = 0; r < neededRows; ++r) {
+        const std::vector<std::string> letters = splitLetters(lines[static_cast<std::size_t>(r)]);
+        for (int column = 1; column <= static_cast<int>(noticeColumns); ++column) {
+            const auto at = static_cast<std::size_t>(column - 1);
+            shown.drawCellLetter(rows - neededRows + 1 + r, column, at < letters.size() ? letters[at] : " ",
+                                 noticeForeground, noticeBackground, cellHeight);
         }
+    }
     return shown;
+}
+
+// Writes a notice from a row of the terminal down, broken at blanks.
+int addNotice(int row, const std::string& text) {
+    for (const std::string& line : wrapAtBlanks(text, noticeColumns)) mvaddstr(row++, 0, line.c_str());
+    return row;
 }
 
 std::optional<std::string> showInWindow(TerminalConsole& console) {
@@ -69,8 +80,8 @@ std::optional<std::string> showInWindow(TerminalConsole& console) {
         const std::string said = saveScreenPicture(screen) + ".";
         window.show(withNotice(screen, said + " Press a key."));
         erase();
-        mvaddstr(0, 0, said.c_str());
-        mvaddstr(2, 0, "Press a key to return to the menu.");
+        const int row = addNotice(0, said);
+        mvaddstr(row + 1, 0, "Press a key to return to the menu.");
         refresh();
         window.waitForKey(terminalKey);
     }
@@ -169,11 +180,10 @@ std::string showInTerminal(TerminalConsole& console) {
         terminal.write("\r\n");
         key = terminal.readKey();
         if (!isSaveKey(key)) return key;
-    } else {
-        terminal.write("No graphics in this terminal. ");
     }
-    terminal.write(saveScreenPicture(screen));
-    terminal.write(".\r\nPress any key to return to the menu.\r\n");
+    const std::string said = (key.empty() ? "No graphics in this terminal. " : "") + saveScreenPicture(screen) + ".";
+    for (const std::string& line : wrapAtBlanks(said, noticeColumns)) terminal.write(line + "\r\n");
+    terminal.write("Press any key to return to the menu.\r\n");
     const std::string next = terminal.readKey();
     return key.empty() ? next : key;
 }

@@ -20,9 +20,14 @@ struct PictureFrame {
 // 480 screen has square pixels and keeps its own size.
 PictureFrame pictureFrameFor(const GraphicsScreen& screen);
 
-// Saves the screen in the current directory under the frame's file name,
-// replacing an earlier picture of that name. Returns the line that tells the
-// user where the picture went, or why it could not be saved.
+// The file name itself when no file of that name exists, else the first of
+// NAME-2.EXT, NAME-3.EXT, ... that is free.
+std::string unusedPictureName(const std::string& fileName);
+
+// Saves the screen in the current directory under the frame's file name, or
+// a numbered one when earlier pictures are there: an earlier picture is
+// never replaced. Returns the line that tells the user where the picture
+// went, or why it could not be saved.
 std::string saveScreenPicture(const GraphicsScreen& screen);
 
 }  // namespace vimora

@@ -25,7 +25,7 @@ constexpr WheelFrame frame{centreX, centreY, 187.0 / 256.0, 51, 106, wheelForegr
 constexpr WheelRing innerRings[] = {{69, 9}, {70, 9}, {92, 12}, {93, 12}};
 constexpr WheelRing outerRing{238, 10};
 constexpr WheelRing cuspRing{217, 13};
-constexpr TextBlockRows textBlockRows{11, 12, 13, 14, 15};
+constexpr TextBlockRows textBlockRows{11, 12, 13, 14, 15, 12};
 
 // Slot positions of the planets' strips, house by house and slot by slot,
 // each pair y first and x second.

@@ -23,7 +23,7 @@ constexpr int slotDegrees = 3;
 constexpr WheelRing outerRing{238, 10};
 constexpr WheelRing cuspRing{217, 13};
 constexpr WheelRing innerRings[] = {{138, 9}, {139, 9}, {114, 12}, {115, 12}};
-constexpr TextBlockRows textBlockRows{25, 28, 30, 32, 34};
+constexpr TextBlockRows textBlockRows{25, 28, 30, 32, 34, 26};
 
 // The ray of each house: base angle in degrees counter-clockwise from the
 // positive x axis, radius of the planet glyph and the step along the ray in

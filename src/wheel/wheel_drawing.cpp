@@ -171,10 +171,11 @@ void askWheelName(ChartState& state, Console& console, int maxLetters, int row, 
     }
 }
 
-void writeWheelName(const ChartState& state, Console& console, int row) {
-    const double half = static_cast<double>(letterCount(state.wheel.wheelName)) / 2;
+void writeWheelName(const ChartState& state, Console& console, int row, std::size_t maxLetters) {
+    const std::string name = letterSlice(state.wheel.wheelName, 0, maxLetters);
+    const double half = static_cast<double>(letterCount(name)) / 2;
     const int column = 41 - static_cast<int>(std::floor(half + 0.5));
-    console.printAt(row, column, 11, state.wheel.wheelName);
+    console.printAt(row, column, 11, name);
 }
 
 void writeClockLine(const ChartState& state, Console& console, int row) {
@@ -253,7 +254,7 @@ void drawSectorLines(ChartState& state, Console& console, const WheelFrame& fram
 }
 
 void writeTextBlock(const ChartState& state, Console& console, const TextBlockRows& rows) {
-    writeWheelName(state, console, rows.name);
+    writeWheelName(state, console, rows.name, rows.nameLetters);
     console.printAt(rows.date, 35, 14, state.birthDateText);
     writeClockLine(state, console, rows.clock);
     console.printAt(rows.siderealTime, 34, 10, state.siderealTimeText);

@@ -90,18 +90,22 @@ void drawWheelRing(Console& console, const WheelFrame& frame, const WheelRing& r
 void drawSectorLines(ChartState& state, Console& console, const WheelFrame& frame);
 
 // Text rows of the wheel's text block: the name, the date, the clock line,
-// the sidereal time and the coordinates, written by writeTextBlock.
+// the sidereal time and the coordinates, written by writeTextBlock; and the
+// most letters of the name that fit the block inside the rings.
 struct TextBlockRows {
     int name;
     int date;
     int clock;
     int siderealTime;
     int coordinates;
+    std::size_t nameLetters;
 };
 void writeTextBlock(const ChartState& state, Console& console, const TextBlockRows& rows);
 
 // Text block lines shared by both wheels.
-void writeWheelName(const ChartState& state, Console& console, int row);
+// The wheel's name centred on column 41, cut to maxLetters (a name asked by
+// the other wheel may be longer than this one's block holds).
+void writeWheelName(const ChartState& state, Console& console, int row, std::size_t maxLetters);
 // clockTime "##.##", a blank and the A.M./P.M. mark in lower case from
 // column 33, a colon over the decimal point, and the zone "(##.#)" at
 // column 43; colour 12.

@@ -181,13 +181,16 @@ TEST_F(WheelShowTest, NameQuestionAndSecondShowing) {
     EXPECT_THROW(console.readKey(), InputClosed);
 }
 
-TEST_F(WheelShowTest, NameAcceptedByTheVgaWheelIsCentredByTheEgaWheel) {
+TEST_F(WheelShowTest, NameAcceptedByTheVgaWheelIsCutToTheEgaWheelsBlock) {
     state.personName = "ANNA MARIA OF TWENTY LET";  // 24 letters: too long for the EGA question
-    console = PictureConsole{std::vector<std::string>{"x", "x"}};
+    console = PictureConsole{std::vector<std::string>{"x", "x", "x"}};
     showVgaWheel(state, console);
     EXPECT_EQ(textRow(console.shown.at(0).text, 25), std::string(28, ' ') + state.personName);
     showEgaWheel(state, console);
-    EXPECT_EQ(textRow(console.shown.at(1).text, 11), std::string(28, ' ') + state.personName);
+    EXPECT_EQ(textRow(console.shown.at(1).text, 11), std::string(34, ' ') + "ANNA MARIA O");
+    EXPECT_EQ(state.wheel.wheelName, state.personName);
+    showVgaWheel(state, console);
+    EXPECT_EQ(textRow(console.shown.at(2).text, 25), std::string(28, ' ') + state.personName);
     EXPECT_EQ(console.problems(), std::vector<std::string>{});
 }
 
