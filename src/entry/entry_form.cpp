@@ -187,7 +187,7 @@ private:
                 fromRecord = false;
                 if (zone) console_.printLine("?" + formatPlain(*zone));
             } else {
-                zone = singleValue(console_.inputNumber(""));
+                zone = singleValue(valueOfText(readFieldAnswer(console_, isNumberText)));
                 if (zone && (*zone < -12 || *zone > 12)) zone.reset();
             }
         }

@@ -1,6 +1,7 @@
 #include "entry/form_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "core/text_screen.h"
 #include "core/utf8.h"
@@ -13,6 +14,7 @@ constexpr int detailFirstRow = 12;
 constexpr int detailLastRow = 24;
 constexpr int dataLastRow = 11;
 constexpr int reminderRow = 24;
+constexpr int fieldRowWidth = 79;
 
 }  // namespace
 
@@ -44,6 +46,49 @@ void writeFieldLabel(Console& console, std::string_view marker, std::string_view
     console.setColor(14);
     console.print(label);
     console.setColor(15);
+}
+
+namespace {
+
+struct KeptCell {
+    int row;
+    int column;
+    Cell cell;
+};
+
+}  // namespace
+
+std::string readFieldAnswer(Console& console, const std::function<bool(const std::string&)>& accepted) {
+    const int row = console.cursorRow();
+    const int promptColumn = console.cursorColumn();
+    const int colour = console.foreground();
+    std::vector<KeptCell> kept;
+    for (int r = row + 1; r <= row + 2; ++r)
+        for (int column = 1; column <= TextScreen::columns; ++column) kept.push_back({r, column, console.screen().cell(r, column)});
+    std::string answer = console.inputLine("");
+    if (accepted(answer)) return answer;
+    while (!accepted(answer)) {
+        for (int r = row + 1; r <= row + 2; ++r) {
+            console.locate(r, 1);
+            console.print(std::string(fieldRowWidth, ' '));
+        }
+        console.locate(row + 1, 1);
+        console.printLine("Redo from start");
+        answer = console.inputLine("");
+    }
+    for (const KeptCell& k : kept) {
+        console.locate(k.row, k.column);
+        console.setColor(k.cell.foreground, k.cell.background);
+        console.print(k.cell.letter.view());
+    }
+    console.setColor(colour, 0);
+    console.locate(row, promptColumn);
+    const std::string shown = "? " + answer;
+    console.print(letterSlice(shown, 0, static_cast<std::size_t>(TextScreen::columns - promptColumn)));
+    const int end = console.cursorColumn();
+    if (end <= fieldRowWidth) console.print(std::string(static_cast<std::size_t>(fieldRowWidth - end + 1), ' '));
+    console.locate(row + 1, 1);
+    return answer;
 }
 
 void writeStoredAnswer(Console& console, std::string_view value) {

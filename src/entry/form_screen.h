@@ -3,6 +3,8 @@
 // current field, and the reminder on row 24.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/console.h"
@@ -25,6 +27,14 @@ void askField(Console& console, int row, int width, std::string_view lastLine, i
 // Writes the marker in colour 10 and the label in colour 14, and leaves
 // colour 15 set for the value.
 void writeFieldLabel(Console& console, std::string_view marker, std::string_view label);
+
+// Reads a field's answer on its row (the cursor after the label) until
+// `accepted` takes it. A refused answer is met with "Redo from start" on the
+// row below and asked for again on the next one; once an answer is taken,
+// the field's row shows it as if it had been typed there at once, the two
+// rows below show again what they showed before, and the cursor goes to the
+// start of the next row. Returns the answer, trimmed.
+std::string readFieldAnswer(Console& console, const std::function<bool(const std::string&)>& accepted);
 
 // Writes "? " and a value taken from the names file, cut to the letters a
 // typed answer could have on the rest of the row, and ends the line.

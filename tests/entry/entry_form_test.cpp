@@ -125,6 +125,32 @@ TEST_F(FormFixture, EachFieldIsAskedAgainUntilItsRuleHolds) {
     }
 }
 
+TEST_F(FormFixture, ARefusedZoneLeavesTheRowsAsOnAFirstPass) {
+    const std::vector<std::string> refusedThenZone = {"x", "5..5", "5"};
+    HeadlessConsole firstPass;
+    for (std::size_t f = 0; f < road.size(); ++f)
+        for (const std::string& answer : f == 4 ? refusedThenZone : std::vector<std::string>{road[f]})
+            firstPass.type(answer);
+    HeadlessConsole changeMenu;
+    for (const std::string& answer : road) changeMenu.type(answer);
+    changeMenu.press("3");
+    for (const char* answer : {"2.45", "P"}) changeMenu.type(answer);
+    for (const std::string& answer : refusedThenZone) changeMenu.type(answer);
+    for (HeadlessConsole* keys : {&firstPass, &changeMenu}) {
+        ChartState fresh;
+        initChartState(fresh);
+        keys->press(keys::enter);
+        ASSERT_NO_THROW(runEntryForm(fresh, *keys, names));
+        EXPECT_EQ(fresh.timeZone, 5.0f);
+        EXPECT_EQ(keys->rowText(5), "     TIME ZONE (IN HOURS) ? 5");
+        EXPECT_EQ(keys->rowText(6), "*6*  LONGITUDE: DDD.MM=   ? 74.20");
+        EXPECT_EQ(keys->rowText(7), "*7*  LATITUDE: DD.MM=     ? 41.52");
+        EXPECT_EQ(keys->colourAt(6, 6), 14);
+        EXPECT_EQ(keys->colourAt(6, 30), 15);
+        EXPECT_EQ(keys->rowText(8), "");
+    }
+}
+
 TEST_F(FormFixture, EnterAtTheTimeZoneGivesZero) {
     typeAll({"Ann", "02 SEP 1990", "12.30", "P", "", "74.20", "41.52"});
     console.press(keys::enter);
