@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     // exited) makes a write fail with EPIPE, reported as the failed write it
     // is, instead of ending the program unrestored and unexplained.
     std::signal(SIGPIPE, SIG_IGN);
-    if (const std::optional<int> status = runCommandLine(argc, argv, std::cout, std::cerr)) return *status;
-    installTerminalSignalHandlers();
     ProgramEnvironment environment;
+    if (const std::optional<int> status = runCommandLine(argc, argv, std::cout, std::cerr, environment)) return *status;
+    installTerminalSignalHandlers();
     if (const char* shell = std::getenv("SHELL"); shell != nullptr && *shell != '\0') environment.shellCommand = {shell};
     ChartState state;
     try {

@@ -129,6 +129,12 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     json["outputMode"] = outputDestinationCode(OutputDestination::none);
     VIMORA_MEMBER(diskFileName);
     json["wheel"] = wheelStateToJson(state.wheel);
+    if (state.ephemerisMode == EphemerisMode::precise) {
+        json["ephemeris"] = {{"mode", "precise"},
+                             {"source", state.precise.source},
+                             {"deltaTSeconds", state.precise.deltaTSeconds},
+                             {"trueNodeLongitude", state.precise.trueNodeLongitude}};
+    }
     return json;
 }
 

@@ -14,6 +14,7 @@
 #include "core/number_format.h"
 #include "core/utf8.h"
 #include "entry/form_fields.h"
+#include "precise/precise_chart.h"
 #include "reports/reports.h"
 #include "scoring/settings.h"
 
@@ -118,6 +119,35 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     return std::nullopt;
 }
 
+constexpr const char* ephemerisHelp =
+    "the ephemeris: series (default: the program's own series) or precise (the Swiss Ephemeris: the "
+    "JPL data files from 1800 to 2399, found in VIMORA_EPHE_PATH or Debian's folder, its analytic "
+    "theory for other dates or without them)";
+
+void addEphemerisOption(CLI::App& app, std::string& mode) {
+    app.add_option("--ephemeris", mode, ephemerisHelp)->check(CLI::IsMember({"series", "precise"}));
+}
+
+EphemerisMode ephemerisModeNamed(const std::string& mode) {
+    return mode == "precise" ? EphemerisMode::precise : EphemerisMode::series;
+}
+
+// True when the arguments only choose the interactive program's ephemeris,
+// which is then written to `interactive`.
+bool onlyChoosesMode(int argc, char** argv, ProgramEnvironment& interactive) {
+    CLI::App modeOnly;
+    modeOnly.set_help_flag();
+    std::string mode = "series";
+    addEphemerisOption(modeOnly, mode);
+    try {
+        modeOnly.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return false;
+    }
+    interactive.ephemerisMode = ephemerisModeNamed(mode);
+    return true;
+}
+
 const std::vector<std::string> reportKinds = {"natal", "aspects", "vimora", "listing", "json", "wheel-ega", "wheel-vga"};
 
 int writeReport(ChartState& state, const std::string& kind, std::ostream& out) {
@@ -132,13 +162,15 @@ int writeReport(ChartState& state, const std::string& kind, std::ostream& out) {
 
 }  // namespace
 
-std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    if (argc <= 1) return std::nullopt;
+std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  ProgramEnvironment& interactive) {
+    if (argc <= 1 || onlyChoosesMode(argc, argv, interactive)) return std::nullopt;
     BirthDataTexts texts;
+    std::string ephemerisMode = "series";
     std::string kind;
     std::string outputPath;
     CLI::App app{"vimora computes one natal chart and writes one report to standard output.\n"
-                 "Run without options for the interactive program.",
+                 "Run without options (or with --ephemeris alone) for the interactive program.",
                  "vimora"};
     app.set_version_flag("--version", versionText, "print the version and the libraries' versions, then exit");
     app.footer("The keys and screens of the interactive program, the names file and examples: man vimora");
@@ -169,6 +201,7 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         ->check(CLI::IsMember(reportKinds))
         ->group(reports);
     app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga")->group(reports);
+    addEphemerisOption(app, ephemerisMode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
@@ -187,8 +220,12 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         err << "vimora: " << refusal->option << ": " << refusal->rule << "\n";
         return 2;
     }
+    state.ephemerisMode = ephemerisModeNamed(ephemerisMode);
     RecordingConsole console;
-    runChartComputation(state, console);
+    if (!runChartComputation(state, console)) {
+        err << "vimora: --date: " << preciseRangeRefusal << "; --ephemeris series computes any date\n";
+        return 2;
+    }
 
     if (kind == "listing") {
         for (const std::string& line : console.lines) out << line << "\n";

@@ -5,10 +5,15 @@
 #include <optional>
 #include <ostream>
 
+#include "app/program.h"
+
 namespace vimora {
 
-// Returns nothing when there are no arguments (the interactive program
-// runs), else the exit status: 0 done, 1 output failed, 2 bad options.
-std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+// Returns nothing when the interactive program is to run: no arguments, or
+// only options that choose its mode (written to `interactive`). Else the exit
+// status: 0 done, 1 output failed, 2 bad options or a date the chosen
+// ephemeris cannot compute.
+std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  ProgramEnvironment& interactive);
 
 }  // namespace vimora

@@ -10,6 +10,7 @@
 #include "devices/printer_spooler.h"
 #include "entry/entry_form.h"
 #include "ephemeris/ephemeris.h"
+#include "precise/precise_chart.h"
 #include "reports/reports.h"
 #include "scoring/scoring.h"
 #include "scoring/settings.h"
@@ -35,18 +36,38 @@ constexpr const char* menuLines[] = {
 constexpr int firstStatusRow = 19;
 constexpr int lastStatusRow = 24;
 
-void startChart(ChartState& state, Console& console) {
+// Says that the chosen ephemeris cannot compute the typed date; the form
+// then starts again.
+void showDateRefusal(Console& console) {
+    console.setTextWindow(1, 25);
+    console.clearScreen();
+    console.printAt(12, 5, 14, "The precise ephemeris cannot compute a chart for this date:");
+    console.printAt(13, 5, 14, std::string(preciseRangeRefusal) + ".");
+    console.printAt(23, 20, 10, "Press any key to enter the birth data again");
+}
+
+void startChart(ChartState& state, Console& console, EphemerisMode ephemerisMode) {
     console.setScreenMode(0);
     console.clearScreen();
     initChartState(state);
+    state.ephemerisMode = ephemerisMode;
     loadDefaultSettings(state);
     showTitleScreen(console);
     waitForKey(console);
     runEntryForm(state, console);
     showComputingNotice(console);
     console.setDrawEachLine(true);
-    runChartComputation(state, console);
+    while (!runChartComputation(state, console)) {
+        console.setDrawEachLine(false);
+        state.statusNotes.clear();
+        showDateRefusal(console);
+        waitForKey(console);
+        runEntryForm(state, console);
+        showComputingNotice(console);
+        console.setDrawEachLine(true);
+    }
     console.setDrawEachLine(false);
+    if (ephemerisMode == EphemerisMode::precise) state.statusNotes.push_back(preciseStatusNote(state));
     console.setColor(10, 0);
     console.setTextWindow(1, 25);
 }
@@ -73,12 +94,15 @@ void showComputingNotice(Console& console) {
     console.update();
 }
 
-void runChartComputation(ChartState& state, Console& console) {
+bool runChartComputation(ChartState& state, Console& console) {
+    const bool precise = state.ephemerisMode == EphemerisMode::precise;
     computeTimeAndAngles(state);
-    computeHouseCusps(state);
+    if (precise) computePreciseHouses(state);
+    else computeHouseCusps(state);
     if (state.houseSystemCode == HouseSystem::porphyry)
         state.statusNotes.push_back("No Placidus houses exist at this latitude: Porphyry houses are used.");
-    computeEphemeris(state);
+    if (!precise) computeEphemeris(state);
+    else if (!computePreciseBodies(state)) return false;
     assignBodyHouses(state);
     computeAngleDeclinations(state);
     takeChartSnapshot(state);
@@ -90,6 +114,7 @@ void runChartComputation(ChartState& state, Console& console) {
     countCuspsPerSign(state);
     totalBySign(state);
     totalByHouse(state);
+    return true;
 }
 
 int showMainMenu(const ChartState& state, Console& console, ReportChannel& channel) {
@@ -118,7 +143,7 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
     ReportChannel channel(console, [command = environment.printerCommand](const std::string& text) {
         return feedPrintSpooler(command, text);
     });
-    startChart(state, console);
+    startChart(state, console, environment.ephemerisMode);
     for (;;) {
         const int menuChoice = showMainMenu(state, console, channel);
         switch (menuChoice) {
@@ -146,7 +171,7 @@ void runProgram(ChartState& state, Console& console, const ProgramEnvironment& e
         case 5: writeReportsToDisk(state, channel); break;
         case 0: printVimoraToPrinter(state, channel); break;
         case 7: shellOut(console, environment.shellCommand); break;
-        case 8: startChart(state, console); break;
+        case 8: startChart(state, console, environment.ephemerisMode); break;
         case 9: console.setColor(14, 0); return;
         default: console.beep(); break;
         }

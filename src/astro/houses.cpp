@@ -29,11 +29,6 @@ std::string twoDigits(double value) {
     return text.substr(text.size() - 2);
 }
 
-std::string siderealText(const ChartState& state) {
-    return twoDigits(state.siderealHours) + "H  " + twoDigits(state.siderealMinutes) + "M  " +
-           twoDigits(state.siderealSeconds) + "S ";
-}
-
 // The intermediate cusps of houses 2, 3, 5 and 6 by Placidus.
 void placidusCusps(ChartState& state) {
     const double ramc = state.ramc;
@@ -109,8 +104,13 @@ bool placidusDefined(const ChartState& state) {
     return std::fabs(std::tan(state.negObliquity) * std::tan(state.negLatitude)) < 1;
 }
 
+std::string siderealClockText(const ChartState& state) {
+    return twoDigits(state.siderealHours) + "H  " + twoDigits(state.siderealMinutes) + "M  " +
+           twoDigits(state.siderealSeconds) + "S ";
+}
+
 void computeHouseCusps(ChartState& state) {
-    state.siderealTimeText = siderealText(state);
+    state.siderealTimeText = siderealClockText(state);
     auto& byHouse = state.cuspByHouse;
     byHouse[4] = normalizeDegrees(state.midheavenLongitude + 180);
     byHouse[1] = normalizeDegrees(state.ascendantLongitude);
@@ -120,7 +120,11 @@ void computeHouseCusps(ChartState& state) {
         porphyryCusps(state);
         state.houseSystemCode = HouseSystem::porphyry;
     }
+    completeHouseCusps(state);
+}
 
+void completeHouseCusps(ChartState& state) {
+    auto& byHouse = state.cuspByHouse;
     for (int h = 1; h <= 12; ++h) {
         byHouse[h] = normalizeDegrees(byHouse[h]);
         if (h > 6) byHouse[h] = normalizeDegrees(byHouse[h - 6] + 180);

@@ -2,6 +2,8 @@
 // Ascendant and Midheaven.
 #pragma once
 
+#include <string>
+
 #include "core/chart_state.h"
 
 namespace vimora {
@@ -25,6 +27,15 @@ bool placidusDefined(const ChartState& state);
 // cusps exchanged where the Midheaven falls east of the Ascendant) and
 // houseSystemCode porphyry.
 void computeHouseCusps(ChartState& state);
+
+// The 14-character sidereal time text from the whole hours, minutes and
+// seconds of the displayed sidereal time: "06H  32M  15S ".
+std::string siderealClockText(const ChartState& state);
+
+// Completes the cusps from cuspByHouse 1 to 6 (degrees): each reduced into
+// [0, 360), houses 7 to 12 their opposites, houseCusp in label order and
+// houseWidth.
+void completeHouseCusps(ChartState& state);
 
 // Writes the house label fields 1..10 of bodyHouseText and bodyCuspDistance
 // (degrees from the cusp of the body's house forward to the body).

@@ -63,18 +63,6 @@ double ascendantOf(double ramc, double negObliquity, double latitude) {
     return normalizeDegrees(radToDeg(projection.angle) + 90);
 }
 
-// Whole hours, minutes and seconds (cut, not rounded) of the displayed
-// sidereal time; a southern birth shows it 12 hours later.
-void setSiderealClock(ChartState& state, double latitude) {
-    double degrees = radToDeg(state.ramc);
-    if (latitude < 0) degrees = normalizeDegrees(degrees + 180);
-    const double hours = degrees / 15;
-    state.siderealHours = std::floor(hours);
-    const double minutes = (hours - state.siderealHours) * 60;
-    state.siderealSeconds = std::floor((minutes - std::floor(minutes)) * 60);
-    state.siderealMinutes = std::floor(minutes);
-}
-
 // Minus the latitude in radians for the house iteration, with the minutes not
 // rounded; never exactly 0, so no tangent in the iteration is zero.
 double houseNegLatitude(const ChartState& state) {
@@ -86,6 +74,16 @@ double houseNegLatitude(const ChartState& state) {
 }
 
 }  // namespace
+
+void setSiderealClock(ChartState& state, double siderealDegrees, double latitude) {
+    double degrees = siderealDegrees;
+    if (latitude < 0) degrees = normalizeDegrees(degrees + 180);
+    const double hours = degrees / 15;
+    state.siderealHours = std::floor(hours);
+    const double minutes = (hours - state.siderealHours) * 60;
+    state.siderealSeconds = std::floor((minutes - std::floor(minutes)) * 60);
+    state.siderealMinutes = std::floor(minutes);
+}
 
 double julianDayNumberOf(int year, int month, int day) {
     const double n = 12.0 * year + 57600 + (month - 3);
@@ -114,7 +112,7 @@ void computeTimeAndAngles(ChartState& state) {
     state.negObliquity = -obliquity;
     state.ascendantLongitude = ascendantOf(state.ramc, state.negObliquity, latitude);
 
-    setSiderealClock(state, latitude);
+    setSiderealClock(state, radToDeg(state.ramc), latitude);
     state.negLatitude = houseNegLatitude(state);
 }
 

@@ -10,6 +10,11 @@ namespace vimora {
 // to 1582 October 15 as typed, the Gregorian calendar after it.
 double julianDayNumberOf(int year, int month, int day);
 
+// Writes the whole hours, minutes and seconds (cut, not rounded) of the
+// displayed sidereal time from the local sidereal time in degrees; a southern
+// birth (latitude below 0) shows it 12 hours later.
+void setSiderealClock(ChartState& state, double siderealDegrees, double latitude);
+
 // Reads the typed birth data (clockTime, ampmText, timeZone, the date,
 // longitudeValue west positive, latitudeValue north positive,
 // latitudeDirection) and writes utDayFraction (days), julianDayNumber,

@@ -61,6 +61,18 @@ struct ChartSnapshot {
     std::string savedBirthDateText;
 };
 
+// Which computation gives the chart's time angles, houses and positions: the
+// program's own series (the default) or the Swiss Ephemeris.
+enum class EphemerisMode { series, precise };
+
+// What the precise ephemeris reports beside the positions; left empty by the
+// series.
+struct PreciseEphemerisReport {
+    std::string source;             // "JPL data files" or "analytic theory"
+    double deltaTSeconds = 0;       // TT - UT at the birth moment, seconds
+    double trueNodeLongitude = 0;   // the Moon's true ascending node, degrees, apparent of date
+};
+
 struct ChartState {
     // Fixed tables (filled by initChartState).
     std::string bodyNames;      // 15 fields of 10 characters, by BodyIndex
@@ -173,6 +185,11 @@ struct ChartState {
     // a house-system fallback, the ephemeris, the zone resolved), one a row.
     // Not part of the chart's values: the JSON leaves them out.
     std::vector<std::string> statusNotes;
+
+    // The ephemeris the computation uses, chosen before it runs, and what the
+    // precise one reported.
+    EphemerisMode ephemerisMode = EphemerisMode::series;
+    PreciseEphemerisReport precise;
 };
 
 // Fills the fixed tables and constants; every other value is zero or empty.

@@ -26,14 +26,14 @@ double declination(const ChartState& state, int body, const ObliquityTerms& obli
     return eclipticToDeclination(state.bodyLongitude[body], state.bodyLatitude[body], obliquity);
 }
 
-void fillPointsOfTheChart(ChartState& state, double meanNode) {
+}  // namespace
+
+void fillChartPoints(ChartState& state, double meanNode) {
     state.bodyLongitude[body::northNode] = reduceLongitude(meanNode);
     state.bodyLongitude[body::southNode] = reduceLongitude(meanNode + 180);
     state.bodyLongitude[body::partOfFortune] = reduceLongitude(
         state.bodyLongitude[body::ascendant] + state.bodyLongitude[body::moon] - state.bodyLongitude[1]);
 }
-
-}  // namespace
 
 double reduceLongitude(double longitude) {
     const double reduced = normalizeDegrees(longitude);
@@ -123,7 +123,7 @@ void computeEphemeris(ChartState& state) {
         }
     }
 
-    fillPointsOfTheChart(state, moon.meanNode);
+    fillChartPoints(state, moon.meanNode);
 }
 
 }  // namespace vimora

@@ -18,6 +18,11 @@ namespace vimora {
 // houseCusp and kmPerAu.
 void computeEphemeris(ChartState& state);
 
+// The points of the chart from the Moon's mean ascending node (degrees):
+// bodyLongitude 11 the North Node, 12 the South Node opposite it, 13 the Part
+// of Fortune (Ascendant + Moon - Sun, from bodyLongitude 14, 10 and 1).
+void fillChartPoints(ChartState& state, double meanNode);
+
 // A longitude reduced to 0 <= value < 360. normalizeDegrees gives exactly 360
 // for a negative value within rounding of 0; that is held at 0 here, so no
 // stored longitude ever reaches 360.

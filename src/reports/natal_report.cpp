@@ -61,7 +61,8 @@ void printNatalHeader(const ChartState& state, ReportChannel& channel) {
 
 void printHouseCusps(const ChartState& state, ReportChannel& channel) {
     setReportColour(channel, 10);
-    channel.printText("HOUSE CUSPS - " + houseSystemName(state.houseSystemCode), false);
+    const std::string ephemeris = state.ephemerisMode == EphemerisMode::precise ? " - precise" : "";
+    channel.printText("HOUSE CUSPS - " + houseSystemName(state.houseSystemCode) + ephemeris, false);
     int entry = 0;
     for (int k = 1; k <= 12; ++k) {
         channel.tab(cuspEntryWidth * entry + 1);

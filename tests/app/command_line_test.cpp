@@ -24,7 +24,8 @@ CliRun run(std::vector<std::string> words) {
     std::ostringstream out;
     std::ostringstream err;
     CliRun result;
-    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    ProgramEnvironment interactive;
+    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, interactive);
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -38,7 +39,8 @@ std::vector<std::string> typicalRoad(const std::string& report) {
 TEST(CommandLine, NoArgumentsMeansTheInteractiveProgram) {
     std::vector<char*> argv{const_cast<char*>("vimora")};
     std::ostringstream out, err;
-    EXPECT_FALSE(runCommandLine(1, argv.data(), out, err).has_value());
+    ProgramEnvironment interactive;
+    EXPECT_FALSE(runCommandLine(1, argv.data(), out, err, interactive).has_value());
 }
 
 TEST(CommandLine, NatalReportAsOnDiskWithLineFeeds) {

@@ -1,0 +1,147 @@
+#include "precise/precise_chart.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include <swephexp.h>
+
+#include "astro/angles.h"
+#include "astro/houses.h"
+#include "astro/time_angles.h"
+#include "ephemeris/ephemeris.h"
+#include "precise/ephemeris_files.h"
+
+namespace vimora {
+
+namespace {
+
+constexpr double radiansPerDegree = std::numbers::pi / 180;
+
+// The library's number of each body, by BodyIndex 1 to 10.
+constexpr int libraryBody[] = {0, SE_SUN, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER,
+                               SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_MOON};
+
+// Data files where they cover the date, else the analytic theory.
+constexpr int positionFlags = SEFLG_SWIEPH | SEFLG_SPEED;
+
+struct LibraryPosition {
+    double longitude = 0;       // degrees
+    double latitude = 0;        // degrees
+    double longitudeSpeed = 0;  // degrees per day
+    bool fromTheory = false;    // the analytic theory, not the data files
+};
+
+// One body at a UT moment; false when the library cannot compute it there.
+bool positionOf(int body, double julianDayUt, LibraryPosition& position) {
+    double values[6] = {};
+    char message[AS_MAXCH] = "";
+    const int flags = swe_calc_ut(julianDayUt, body, positionFlags, values, message);
+    if (flags < 0) return false;
+    position = {values[0], values[1], values[3], (flags & SEFLG_MOSEPH) != 0};
+    return true;
+}
+
+// Declination in degrees of the point at ecliptic longitude and latitude
+// (degrees) for the obliquity (radians).
+double declinationOf(double longitude, double latitude, double obliquity) {
+    const double lambda = longitude * radiansPerDegree;
+    const double beta = latitude * radiansPerDegree;
+    const double sine = std::sin(beta) * std::cos(obliquity) + std::cos(beta) * std::sin(obliquity) * std::sin(lambda);
+    return std::asin(sine) / radiansPerDegree;
+}
+
+// The typed latitude and longitude in degrees, north and east positive (the
+// library's signs; the form's longitude is west positive).
+double typedLatitudeDegrees(const ChartState& state) {
+    const double typed = state.latitudeValue;
+    return std::copysign(ddmmToDecimalRounded(std::fabs(typed)), typed);
+}
+
+double typedEastLongitudeDegrees(const ChartState& state) {
+    const double typed = state.longitudeValue;
+    return -std::copysign(ddmmToDecimalRounded(std::fabs(typed)), typed);
+}
+
+}  // namespace
+
+double chartJulianDayUt(const ChartState& state) { return state.julianDayNumber + state.utDayFraction - 0.5; }
+
+void computePreciseHouses(ChartState& state) {
+    readyEphemerisThread();
+    const double julianDayUt = chartJulianDayUt(state);
+    const double latitude = typedLatitudeDegrees(state);
+
+    double nutation[6] = {};
+    char message[AS_MAXCH] = "";
+    swe_calc_ut(julianDayUt, SE_ECL_NUT, 0, nutation, message);
+    const double trueObliquity = nutation[0] * radiansPerDegree;
+
+    double cusps[13] = {};
+    double angles[10] = {};
+    const int found = swe_houses_ex2(julianDayUt, 0, latitude, typedEastLongitudeDegrees(state), 'P', cusps,
+                                     angles, nullptr, nullptr, message);
+    if (found < 0) state.houseSystemCode = HouseSystem::porphyry;
+
+    const double sidereal = angles[2];
+    state.ramc = sidereal * radiansPerDegree;
+    state.negObliquity = -trueObliquity;
+    state.ascendantLongitude = angles[0];
+    state.midheavenLongitude = angles[1];
+    setSiderealClock(state, sidereal, latitude);
+    state.siderealTimeText = siderealClockText(state);
+    for (int h = 1; h <= 6; ++h) state.cuspByHouse[h] = cusps[h];
+    completeHouseCusps(state);
+}
+
+bool computePreciseBodies(ChartState& state) {
+    readyEphemerisThread();
+    const double julianDayUt = chartJulianDayUt(state);
+    const double obliquity = -state.negObliquity;
+    state.retrogradeMarks = std::string(15, ' ');
+    bool fromTheory = false;
+
+    for (int body = 1; body <= 10; ++body) {
+        LibraryPosition now;
+        LibraryPosition nextDay;
+        if (!positionOf(libraryBody[body], julianDayUt, now) ||
+            !positionOf(libraryBody[body], julianDayUt + 1, nextDay)) {
+            return false;
+        }
+        fromTheory = fromTheory || now.fromTheory;
+        state.bodyLongitude[body] = reduceLongitude(now.longitude);
+        state.bodyLatitude[body] = now.latitude;
+        state.bodyDeclination[body] = declinationOf(now.longitude, now.latitude, obliquity);
+        state.nextDayLongitude[body] = reduceLongitude(nextDay.longitude);
+        if (body >= body::mercury && body <= body::pluto && now.longitudeSpeed < 0) {
+            state.retrogradeMarks[static_cast<std::size_t>(body - 1)] = 'R';
+        }
+    }
+
+    LibraryPosition meanNode;
+    LibraryPosition trueNode;
+    if (!positionOf(SE_MEAN_NODE, julianDayUt, meanNode) || !positionOf(SE_TRUE_NODE, julianDayUt, trueNode)) {
+        return false;
+    }
+    state.bodyLongitude[body::ascendant] = state.houseCusp[4];
+    state.bodyLongitude[body::midheaven] = state.houseCusp[1];
+    fillChartPoints(state, meanNode.longitude);
+
+    char message[AS_MAXCH] = "";
+    const int source = fromTheory ? SEFLG_MOSEPH : SEFLG_SWIEPH;
+    state.precise.source = fromTheory ? "analytic theory" : "JPL data files";
+    state.precise.deltaTSeconds = swe_deltat_ex(julianDayUt, source, message) * 86400;
+    state.precise.trueNodeLongitude = reduceLongitude(trueNode.longitude);
+    return true;
+}
+
+std::string preciseStatusNote(const ChartState& state) {
+    if (state.precise.source == "JPL data files") {
+        char deltaT[32];
+        std::snprintf(deltaT, sizeof deltaT, "%.1f", state.precise.deltaTSeconds);
+        return std::string("Ephemeris: precise, from the JPL data files; delta T ") + deltaT + " s";
+    }
+    return "Ephemeris: precise, from the analytic theory (no JPL data file for this date)";
+}
+
+}  // namespace vimora
