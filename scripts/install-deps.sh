@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libncurses-dev libsdl2-dev libpng-dev zlib1g-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libswe-dev swe-basic-data libnova-dev liberfa-dev
   console-setup-linux
   tmux xvfb xdotool
   file man-db dpkg-dev

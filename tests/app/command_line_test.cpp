@@ -15,6 +15,7 @@ struct CliRun {
     std::optional<int> status;
     std::string out;
     std::string err;
+    EphemerisMode interactiveMode = EphemerisMode::series;
 };
 
 CliRun run(std::vector<std::string> words) {
@@ -28,6 +29,7 @@ CliRun run(std::vector<std::string> words) {
     result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, interactive);
     result.out = out.str();
     result.err = err.str();
+    result.interactiveMode = interactive.ephemerisMode;
     return result;
 }
 
@@ -146,6 +148,56 @@ TEST(CommandLine, VersionAndHelpNeedNoBirthData) {
     EXPECT_LT(help.out.find("--lat"), reports);
     EXPECT_LT(reports, help.out.find("--output"));
     EXPECT_NE(help.out.find("man vimora"), std::string::npos);
+}
+
+std::vector<std::string> preciseRoad(const std::string& report) {
+    std::vector<std::string> words = typicalRoad(report);
+    words.insert(words.end(), {"--ephemeris", "precise"});
+    return words;
+}
+
+TEST(CommandLineEphemeris, AModeAloneStartsTheInteractiveProgramInIt) {
+    const CliRun precise = run({"--ephemeris", "precise"});
+    EXPECT_FALSE(precise.status.has_value());
+    EXPECT_EQ(precise.interactiveMode, EphemerisMode::precise);
+    const CliRun series = run({"--ephemeris=series"});
+    EXPECT_FALSE(series.status.has_value());
+    EXPECT_EQ(series.interactiveMode, EphemerisMode::series);
+    const CliRun unknown = run({"--ephemeris", "exact"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--ephemeris"), std::string::npos);
+}
+
+TEST(CommandLineEphemeris, PreciseReportsSayWhichEphemerisTheyUse) {
+    const CliRun series = run(typicalRoad("natal"));
+    const CliRun precise = run(preciseRoad("natal"));
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    EXPECT_NE(series.out.find("HOUSE CUSPS - Placidus\n"), std::string::npos);
+    EXPECT_NE(precise.out.find("HOUSE CUSPS - Placidus - precise\n"), std::string::npos);
+    EXPECT_NE(precise.out.find("12 AQU 13   MOON"), std::string::npos);  // the series print 12 AQU 12
+
+    const nlohmann::json seriesJson = nlohmann::json::parse(run(typicalRoad("json")).out);
+    EXPECT_FALSE(seriesJson.contains("ephemeris"));
+    const nlohmann::json chart = nlohmann::json::parse(run(preciseRoad("json")).out);
+    ASSERT_TRUE(chart.contains("ephemeris"));
+    const nlohmann::json& ephemeris = chart["ephemeris"];
+    EXPECT_EQ(ephemeris["mode"], "precise");
+    EXPECT_TRUE(ephemeris["source"] == "JPL data files" || ephemeris["source"] == "analytic theory");
+    EXPECT_NEAR(ephemeris["deltaTSeconds"].get<double>(), 57.3, 0.5);
+    EXPECT_NEAR(ephemeris["trueNodeLongitude"].get<double>(), 307.04, 0.01);
+    EXPECT_EQ(chart.size(), seriesJson.size() + 1);
+}
+
+TEST(CommandLineEphemeris, ADateBeyondThePreciseEphemerisIsRefusedInOneLine) {
+    std::vector<std::string> words = preciseRoad("natal");
+    words[3] = "02 SEP 3500";
+    const CliRun refused = run(words);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("vimora: --date: the precise ephemeris covers only", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1);
+    EXPECT_TRUE(refused.out.empty());
+    words.resize(words.size() - 2);
+    EXPECT_EQ(run(words).status, 0) << "the series compute it";
 }
 
 }  // namespace
