@@ -1,5 +1,5 @@
 # Bash completion for vimora: the options, the --report kinds, A or P for
-# --ampm and PNG files for --output. Installed as
+# --ampm, the --ephemeris modes and PNG files for --output. Installed as
 # share/bash-completion/completions/vimora; source it to try it by hand.
 
 _vimora() {
@@ -23,6 +23,10 @@ _vimora() {
             mapfile -t COMPREPLY < <(compgen -W "A P" -- "$current")
             return
             ;;
+        --ephemeris)
+            mapfile -t COMPREPLY < <(compgen -W "series precise" -- "$current")
+            return
+            ;;
         --output)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$current"; compgen -f -X '!*.[pP][nN][gG]' -- "$current")
@@ -33,7 +37,7 @@ _vimora() {
             ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "--name --date --time --ampm --zone --lon --lat --report --output
-        --version --help" -- "$current")
+        --ephemeris --version --help" -- "$current")
 }
 
 complete -F _vimora vimora

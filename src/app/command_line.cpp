@@ -125,7 +125,9 @@ constexpr const char* ephemerisHelp =
     "theory for other dates or without them)";
 
 void addEphemerisOption(CLI::App& app, std::string& mode) {
-    app.add_option("--ephemeris", mode, ephemerisHelp)->check(CLI::IsMember({"series", "precise"}));
+    app.add_option("--ephemeris", mode, ephemerisHelp)
+        ->check(CLI::IsMember({"series", "precise"}))
+        ->group("Ephemeris");
 }
 
 EphemerisMode ephemerisModeNamed(const std::string& mode) {

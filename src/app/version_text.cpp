@@ -1,6 +1,7 @@
 #include "app/version_text.h"
 
 #include "devices/png_writer.h"
+#include "precise/ephemeris_files.h"
 #include "vimora_build_info.h"
 
 namespace vimora {
@@ -9,6 +10,7 @@ std::string versionText() {
     std::string text = "vimora " VIMORA_VERSION;
     if (*VIMORA_REVISION != '\0') text += "\nrevision " VIMORA_REVISION;
     text += "\n" + pngLibraryVersions() + " (the wheel pictures)";
+    text += "\nSwiss Ephemeris " + swissEphemerisVersion() + " (the precise mode)";
     return text;
 }
 

@@ -29,6 +29,11 @@ std::string defaultEphemerisFolder() {
     return VIMORA_DEBIAN_EPHE_FOLDER;
 }
 
+std::string swissEphemerisVersion() {
+    char version[AS_MAXCH] = "";
+    return swe_version(version);
+}
+
 void useEphemerisFolder(const std::string& folder) {
     swe_set_ephe_path(folder.c_str());
     threadLibrary.ready = true;

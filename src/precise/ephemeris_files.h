@@ -16,6 +16,9 @@ std::string defaultEphemerisFolder();
 // thread's files are closed when it ends.
 void useEphemerisFolder(const std::string& folder);
 
+// The Swiss Ephemeris library's version, e.g. "2.10.03".
+std::string swissEphemerisVersion();
+
 // Readies the calling thread with defaultEphemerisFolder() unless it was
 // readied before.
 void readyEphemerisThread();

@@ -26,7 +26,7 @@ double chartJulianDayUt(const ChartState& state);
 // midheavenLongitude and ascendantLongitude (degrees), the sidereal clock
 // and siderealTimeText, cuspByHouse, houseCusp and houseWidth. The cusps are
 // the exact Placidus ones; where none exist (inside the polar circles) the
-// library's Porphyry cusps, with houseSystemCode "O".
+// library's Porphyry cusps, with houseSystemCode porphyry.
 void computePreciseHouses(ChartState& state);
 
 // Run after computePreciseHouses, in place of computeEphemeris. Writes

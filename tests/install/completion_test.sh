@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion offers the --report kinds after --report (also as
-# --report=), A and P after --ampm, folders and PNG files after --output,
-# and the options elsewhere.
+# --report=), A and P after --ampm, the modes after --ephemeris, folders and
+# PNG files after --output, and the options elsewhere.
 # Usage: completion_test.sh path/to/vimora.bash
 set -uo pipefail
 source "$1"
@@ -30,6 +30,8 @@ expect --report = "" -- "$kinds"
 expect --report = a -- "aspects"
 expect --report "=" -- "$kinds"
 expect --ampm "" -- "A P"
+expect --ephemeris p -- "precise"
+expect --ephemeris = "" -- "series precise"
 expect --date "" -- ""
 expect --re -- "--report"
 expect --lat 41.52 --ver -- "--version"
@@ -40,5 +42,5 @@ touch "$pictures/wheel.png" "$pictures/notes.txt"
 cd "$pictures"
 expect --output "" -- "charts wheel.png"
 cd - >/dev/null
-expect "" -- "--name --date --time --ampm --zone --lon --lat --report --output --version --help"
+expect "" -- "--name --date --time --ampm --zone --lon --lat --report --output --ephemeris --version --help"
 exit "$status"

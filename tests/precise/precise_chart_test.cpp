@@ -181,7 +181,7 @@ TEST(PreciseHouses, PlacidusCuspsAreExactAt65To66DegreesOfLatitude) {
     for (const TypedBirth& birth : charts) {
         ChartState state = typedChart(birth);
         ASSERT_TRUE(computePrecise(state));
-        ASSERT_EQ(state.houseSystemCode, "P");
+        ASSERT_EQ(state.houseSystemCode, HouseSystem::placidus);
         const double ramc = state.ramc / degree;
         const double obliquity = -state.negObliquity;
         const double latitude = std::copysign(ddmmToDecimalRounded(std::fabs(double(birth.latitude))), birth.latitude);
@@ -205,7 +205,7 @@ TEST(PreciseHouses, PlacidusCuspsAreExactAt65To66DegreesOfLatitude) {
 TEST(PreciseHouses, InsideThePolarCirclePorphyryCuspsAsTheSeriesFallBack) {
     ChartState state = typedChart({1990, 9, 2, 2.45f, true, 5, 74.20f, 70.00f});
     ASSERT_TRUE(computePrecise(state));
-    EXPECT_EQ(state.houseSystemCode, "O");
+    EXPECT_EQ(state.houseSystemCode, HouseSystem::porphyry);
     const double rising = angleDifference(state.cuspByHouse[4], state.cuspByHouse[1]);
     EXPECT_NEAR(angleDifference(state.cuspByHouse[2], state.cuspByHouse[1]), rising / 3, 1e-9);
     EXPECT_NEAR(angleDifference(state.cuspByHouse[3], state.cuspByHouse[1]), 2 * rising / 3, 1e-9);

@@ -41,7 +41,7 @@ inline ChartState typedChart(const TypedBirth& birth) {
     state.longitudeDirection = birth.longitude < 0 ? "EAST" : "WEST";
     state.latitudeValue = birth.latitude;
     state.latitudeDirection = birth.latitude < 0 ? "SOUTH" : "NORTH";
-    state.houseSystemCode = "P";
+    state.houseSystemCode = HouseSystem::placidus;
     return state;
 }
 
