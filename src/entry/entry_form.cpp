@@ -1,6 +1,8 @@
 #include "entry/entry_form.h"
 
+#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/number_format.h"
@@ -25,6 +27,7 @@ constexpr const char* latitudeLabel = "  LATITUDE: DD.MM=     ";
 constexpr const char* noMarker = "   ";
 
 constexpr int fullRowWidth = 80;
+constexpr int saveNoteRow = 22;
 constexpr int fieldRowWidth = 79;
 
 // One pass of the form over the chart state. A field taken from a names-file
@@ -285,6 +288,10 @@ private:
             console_.print("NAMES.FIL file and it was NOT checked for typing errors.");
         }
         state_.fromNamesFile = false;
+        if (!saveNote_.empty()) {
+            console_.printAt(saveNoteRow, 1, 13, saveNote_);
+            saveNote_.clear();
+        }
         const std::string key = console_.readKey();
         const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
         state_.changeChoice = static_cast<std::int16_t>(digit ? key[0] - '0' : 0);
@@ -300,7 +307,9 @@ private:
         }
     }
 
-    // Adds the data on the form as a new record at the end of the names file.
+    // Adds the data on the form as a new record at the end of the names file,
+    // and says which record it became; the same data saved again at once are
+    // added only when the user says so.
     void saveToNamesFile() {
         NamesRecord record;
         record[nameAt] = state_.personName;
@@ -310,7 +319,30 @@ private:
         record[zoneAt] = trimmed(numberText(state_.timeZone));
         record[longitudeAt] = state_.longitudeText;
         record[latitudeAt] = state_.latitudeText;
-        if (!appendNamesRecord(namesPath_, record)) namesFileErrorScreen(state_, console_);
+        if (lastSaved_ && lastSaved_->record == record && !confirmSavingAgain(lastSaved_->number)) {
+            saveNote_ = "Not saved again: record " + std::to_string(lastSaved_->number) + " of NAMES.FIL holds these data.";
+            return;
+        }
+        if (!appendNamesRecord(namesPath_, record)) {
+            namesFileErrorScreen(state_, console_);
+            return;
+        }
+        const std::optional<NamesContent> content =
+            readNamesFile(namesPath_, std::numeric_limits<std::size_t>::max());
+        const std::size_t number = content ? content->records.size() : 0;
+        lastSaved_ = SavedRecord{record, number};
+        saveNote_ = "Saved as record " + std::to_string(number) + " of NAMES.FIL.";
+        if (number > static_cast<std::size_t>(state_.namesCapacity))
+            saveNote_ += " The list shows only the first " + std::to_string(state_.namesCapacity) + " records.";
+    }
+
+    bool confirmSavingAgain(std::size_t number) {
+        showDetailHeader(console_);
+        console_.printLine(" These data were just saved as record " + std::to_string(number) + " of NAMES.FIL.");
+        console_.printLine();
+        console_.printLine("Type Y to save them again as one more record, any other key not to save them.");
+        const std::string key = console_.readKey();
+        return key == "Y" || key == "y";
     }
 
     static std::string trimmed(const std::string& text) {
@@ -325,9 +357,16 @@ private:
         console_.clearTextWindow();
     }
 
+    struct SavedRecord {
+        NamesRecord record;
+        std::size_t number;  // its place in the file, from 1
+    };
+
     ChartState& state_;
     Console& console_;
     const std::string namesPath_;
+    std::optional<SavedRecord> lastSaved_;
+    std::string saveNote_;  // shown once by the next change menu
 };
 
 }  // namespace

@@ -25,6 +25,9 @@ class FieldReader {
 public:
     explicit FieldReader(std::istream& in) : buffer_(in.rdbuf()) {}
 
+    // The line (from 1) of the next byte; CR LF, LF and a lone CR end a line.
+    int line() const { return line_; }
+
     // Skips what may stand before a field; false at the end of the text.
     bool moveToField() {
         for (;;) {
@@ -79,21 +82,30 @@ private:
     }
     int take() {
         const int c = peek();
-        if (c != endOfText) buffer_->sbumpc();
+        if (c != endOfText) {
+            buffer_->sbumpc();
+            if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
+        }
         return static_cast<unsigned char>(c);
     }
 
     std::streambuf* buffer_;
+    int line_ = 1;
 };
 
-// Reads the next record; false when the text ends before it begins.
-bool readRecord(FieldReader& reader, NamesRecord& record, bool& cutShort) {
+// Reads the next record; false when the text ends before it begins. A
+// record cut short by the end of the text says where it began and how many
+// fields it had.
+bool readRecord(FieldReader& reader, NamesRecord& record, bool& cutShort, int* firstLine = nullptr,
+                std::size_t* fieldsRead = nullptr) {
     record = NamesRecord{};
     cutShort = false;
     if (!reader.moveToField()) return false;
+    if (firstLine != nullptr) *firstLine = reader.line();
     for (std::size_t f = 0; f < namesFieldCount; ++f) {
         if (f > 0 && !reader.moveToField()) {
             cutShort = true;
+            if (fieldsRead != nullptr) *fieldsRead = f;
             return true;
         }
         record[f] = reader.readField();
@@ -190,10 +202,14 @@ NamesContent readNamesRecords(std::istream& in, std::size_t capacity) {
     FieldReader reader(in);
     NamesRecord record;
     bool cutShort = false;
-    while (content.records.size() < capacity && readRecord(reader, record, cutShort)) {
+    int firstLine = 0;
+    std::size_t fieldsRead = 0;
+    while (content.records.size() < capacity && readRecord(reader, record, cutShort, &firstLine, &fieldsRead)) {
         content.records.push_back(record);
         if (cutShort) {
             content.endedInsideRecord = true;
+            content.cutRecordLine = firstLine;
+            content.cutRecordFields = fieldsRead;
             break;
         }
     }

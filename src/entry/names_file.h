@@ -33,8 +33,11 @@ struct NamesContent {
     // At most the capacity asked for; a record cut short by the end of the
     // text is kept with its missing fields empty.
     std::vector<NamesRecord> records;
-    // The text ended after the first field of a record and before its last.
+    // The text ended after the first field of a record and before its last:
+    // the line (from 1) where that record began and the fields it had.
     bool endedInsideRecord = false;
+    int cutRecordLine = 0;
+    std::size_t cutRecordFields = 0;
 };
 
 // Reads records until the end of the stream or until `capacity` records are

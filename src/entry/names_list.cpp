@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "core/number_format.h"
 #include "core/utf8.h"
@@ -17,6 +19,13 @@ constexpr int nameColumn = 7;
 constexpr int dateColumn = 30;
 constexpr std::size_t shownNameLetters = dateColumn - nameColumn;
 constexpr std::size_t shownDateLetters = 80 - dateColumn + 1;
+
+// Where the error screen says what is wrong: the free rows 16 to 18, under
+// the screen's own lines.
+constexpr int detailFirstRow = 16;
+constexpr int detailLastRow = 18;
+constexpr int detailColumn = 18;
+constexpr std::size_t detailWidth = 80 - detailColumn + 1;
 
 // Fills with blanks up to `column` of the current row.
 void padTo(Console& console, int column) {
@@ -56,11 +65,23 @@ void listRecords(const ChartState& state, Console& console, int count) {
     console.printLine("Enter the number of the name you want to view OR hit <ENTER> to exit.");
 }
 
+// Why the names file could not be read at all.
+std::string unreadableReason(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return "There is no " + path + " in this folder.";
+    if (!error && status.type() != std::filesystem::file_type::regular) return path + " is not a regular file.";
+    return path + " cannot be read.";
+}
+
 }  // namespace
 
-void namesFileErrorScreen(ChartState& state, Console& console) {
+void namesFileErrorScreen(ChartState& state, Console& console, const std::string& detail) {
     console.printAt(12, 26, 28, "ERROR in file called NAMES.FIL");
     console.printAt(14, 18, 11, "Please fix this file before using this option.");
+    int row = detailFirstRow;
+    for (const std::string& line : wrapAtBlanks(detail, detailWidth))
+        if (row <= detailLastRow) console.printAt(row++, detailColumn, 15, line);
     console.printAt(20, 18, 14, "Press any key  when you are ready to continue.");
     waitForKey(console);
     state.namesFileError = 1;
@@ -76,14 +97,18 @@ void showNamesList(ChartState& state, Console& console, const std::string& path)
     const auto capacity = static_cast<std::size_t>(std::clamp<int>(state.namesCapacity, 0, namesCapacityBound));
     const std::optional<NamesContent> content = readNamesFile(path, capacity);
     if (!content) {
-        namesFileErrorScreen(state, console);
+        namesFileErrorScreen(state, console, unreadableReason(path));
         return;
     }
     const int count = static_cast<int>(content->records.size());
     for (int k = 1; k <= namesCapacityBound; ++k)
         storeRecord(state, k, k <= count ? content->records[k - 1] : NamesRecord{});
     if (content->endedInsideRecord) {
-        namesFileErrorScreen(state, console);
+        namesFileErrorScreen(state, console,
+                             "line " + std::to_string(content->cutRecordLine) +
+                                 ": the file ends inside the record that begins there, after " +
+                                 std::to_string(content->cutRecordFields) + " of its " +
+                                 std::to_string(namesFieldCount) + " fields.");
         console.clearScreen();
     }
 

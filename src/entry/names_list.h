@@ -17,8 +17,9 @@ namespace vimora {
 // unreadable or ended inside a record).
 void showNamesList(ChartState& state, Console& console, const std::string& path = namesFileName);
 
-// The screen shown when an operation on the names file fails; waits for a
-// key, then sets namesFileError.
-void namesFileErrorScreen(ChartState& state, Console& console);
+// The screen shown when an operation on the names file fails, with what is
+// wrong (when known) in its free rows; waits for a key, then sets
+// namesFileError.
+void namesFileErrorScreen(ChartState& state, Console& console, const std::string& detail = {});
 
 }  // namespace vimora

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/headless_console.h"
+#include "support/frame_console.h"
 
 namespace vimora {
 namespace {
+
+using testing::FrameConsole;
 
 TEST(TitleScreen, LinesAtTheirRowsColumnsAndColours) {
     HeadlessConsole console;
@@ -34,22 +35,6 @@ TEST(ComputingNotice, BlinkingSecondLineEndsItsLine) {
     EXPECT_EQ(std::make_pair(console.cursorRow(), console.cursorColumn()), std::make_pair(16, 1));
 }
 
-// A device that keeps the screen each time it is brought up to date.
-class FrameRecordingConsole : public HeadlessConsole {
-public:
-    using HeadlessConsole::HeadlessConsole;
-    std::vector<std::string> frames;
-
-    bool anyFrameShows(const std::string& first, const std::string& second) const {
-        return std::any_of(frames.begin(), frames.end(), [&](const std::string& frame) {
-            return frame.find(first) != std::string::npos && frame.find(second) != std::string::npos;
-        });
-    }
-
-protected:
-    void present() override { frames.push_back(text()); }
-};
-
 std::vector<std::string> typicalRoadThenExit(const std::string& latitude) {
     std::vector<std::string> script{"x"};
     for (const char* field : {"Test Person", "02 SEP 1990", "2.45", "P", "5", "74.20"})
@@ -61,7 +46,7 @@ std::vector<std::string> typicalRoadThenExit(const std::string& latitude) {
 }
 
 TEST(ComputingNotice, TheDeviceIsDrawnWithTheNoticeAndAsTheListingRuns) {
-    FrameRecordingConsole console(typicalRoadThenExit("41.52"));
+    FrameConsole console(typicalRoadThenExit("41.52"));
     ChartState state;
     runProgram(state, console, ProgramEnvironment{});
     EXPECT_TRUE(console.anyFrameShows("I am computing your:", "Natal horoscope and Vimoras"));
@@ -71,7 +56,7 @@ TEST(ComputingNotice, TheDeviceIsDrawnWithTheNoticeAndAsTheListingRuns) {
 }
 
 TEST(ComputingNotice, ThePolarFallbackIsNotedOnTheMenu) {
-    FrameRecordingConsole console(typicalRoadThenExit("75.00"));
+    FrameConsole console(typicalRoadThenExit("75.00"));
     ChartState state;
     runProgram(state, console, ProgramEnvironment{});
     EXPECT_EQ(state.statusNotes,

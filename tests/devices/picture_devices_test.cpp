@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include <png.h>
-#include <stdlib.h>
 
 #include "core/headless_console.h"
 #include "core/palette.h"
@@ -16,6 +15,7 @@
 #include "devices/png_writer.h"
 #include "devices/psf_font.h"
 #include "devices/sixel.h"
+#include "support/temp_dir.h"
 #include "support/temp_dir.h"
 
 namespace vimora {
@@ -180,24 +180,22 @@ TEST(PictureFiles, SavedInTheCurrentDirectoryUnderItsName) {
 }
 
 TEST(PictureFiles, AnEarlierPictureIsKeptAndTheNextOneNumbered) {
-    std::string folder = (std::filesystem::temp_directory_path() / "vimora-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const std::filesystem::path place(folder);
-    const auto kept = std::filesystem::current_path();
-    std::filesystem::current_path(place);
-    GraphicsScreen screen;
-    screen.reset(640, 350);
+    const testing::TempDir folder;
+    const std::filesystem::path& place = folder.path();
     std::vector<std::string> said;
-    for (int i = 0; i < 3; ++i) said.push_back(saveScreenPicture(screen));
-    std::filesystem::create_symlink("nowhere", "vimora-wheel-vga.png");
-    EXPECT_EQ(unusedPictureName("vimora-wheel-vga.png"), "vimora-wheel-vga-2.png");
-    std::filesystem::current_path(kept);
+    {
+        const testing::CurrentDirectory here(place);
+        GraphicsScreen screen;
+        screen.reset(640, 350);
+        for (int i = 0; i < 3; ++i) said.push_back(saveScreenPicture(screen));
+        std::filesystem::create_symlink("nowhere", "vimora-wheel-vga.png");
+        EXPECT_EQ(unusedPictureName("vimora-wheel-vga.png"), "vimora-wheel-vga-2.png");
+    }
     EXPECT_EQ(said, (std::vector<std::string>{"The chartwheel is saved in " + (place / "vimora-wheel-ega.png").string(),
                                               "The chartwheel is saved in " + (place / "vimora-wheel-ega-2.png").string(),
                                               "The chartwheel is saved in " + (place / "vimora-wheel-ega-3.png").string()}));
     for (const char* name : {"vimora-wheel-ega.png", "vimora-wheel-ega-2.png", "vimora-wheel-ega-3.png"})
         EXPECT_EQ(readPng((place / name).string()).width, 1280u) << name;
-    std::filesystem::remove_all(place);
 }
 
 TEST(Sixels, EncodesBandsOfSixRowsByColour) {

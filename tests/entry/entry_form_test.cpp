@@ -5,6 +5,7 @@
 #include "core/headless_console.h"
 #include "core/number_format.h"
 #include "entry/names_file.h"
+#include "support/frame_console.h"
 #include "support/temp_dir.h"
 
 namespace vimora {
@@ -306,6 +307,34 @@ TEST_F(FormFixture, SavedRecordReadsBackIntoTheSameForm) {
     EXPECT_EQ(back.longitudeText, state.longitudeText);
     EXPECT_EQ(back.latitudeValue, state.latitudeValue);
     EXPECT_EQ(back.latitudeDirection, "SOUTH");
+}
+
+TEST_F(FormFixture, ASaveSaysItsRecordAndAsksBeforeTheSameDataAgain) {
+    std::string fifteen;
+    for (int i = 1; i <= 15; ++i) fifteen += "Name " + std::to_string(i) + ",02 SEP 1990,2.45,P,5,74.20,41.52\n";
+    TempDir full;
+    const std::string path = full.write("NAMES.FIL", fifteen);
+    testing::FrameConsole keys;
+    for (const std::string& answer : road) keys.type(answer);
+    keys.press({"5", "5", "n", "5", "y", keys::enter});
+    ChartState fresh;
+    initChartState(fresh);
+    runEntryForm(fresh, keys, path);
+    const std::string saved = "Saved as record 16 of NAMES.FIL. The list shows only the first 15 records.";
+    const std::string asked = "These data were just saved as record 16 of NAMES.FIL.";
+    const std::string kept = "Not saved again: record 16 of NAMES.FIL holds these data.";
+    // The change menu after each save, and the question between.
+    ASSERT_GE(keys.frames.size(), 6u);
+    const std::vector<std::string> last(keys.frames.end() - 6, keys.frames.end());
+    EXPECT_TRUE(last[1].find("\n" + saved + "\n") != std::string::npos) << last[1];
+    EXPECT_TRUE(last[2].find(asked) != std::string::npos) << last[2];
+    EXPECT_TRUE(last[3].find(kept) != std::string::npos) << last[3];
+    EXPECT_TRUE(last[4].find(asked) != std::string::npos) << last[4];
+    EXPECT_TRUE(last[5].find("Saved as record 17 of NAMES.FIL.") != std::string::npos) << last[5];
+    const std::optional<NamesContent> content = readNamesFile(path, 100);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->records.size(), 17u);
+    EXPECT_EQ(content->records[15], content->records[16]);
 }
 
 TEST_F(FormFixture, FailedSaveShowsTheErrorScreenAndKeepsTheFile) {

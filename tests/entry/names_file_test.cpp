@@ -61,6 +61,26 @@ TEST(NamesFileParse, TextEndingInsideARecordKeepsWhatWasRead) {
     EXPECT_EQ(content.records[1], (NamesRecord{"Bob", "03 OCT 1991", "4.1", "", "", "", ""}));
 }
 
+TEST(NamesFileParse, ARecordCutShortSaysItsLineAndFields) {
+    struct Case {
+        std::string text;
+        int line;
+        std::size_t fields;
+    };
+    const std::vector<Case> cases = {
+        {"Ann,02 SEP 1990,2.45,P,5,74.20,41.52\nBob,03 OCT 1991", 2, 2},
+        {"Ann,02 SEP 1990,2.45,P,5,74.20,41.52\r\n\r\nBob,\r\n03 OCT 1991,\"4.1", 3, 3},
+        {"Ann,02 SEP 1990\r2.45,P,5,74.20,41.52\rBob,x,y,z,5,6", 3, 6},
+        {"\"Ann, \"\"the\"\" first\",02 SEP 1990,2.45", 1, 3},
+    };
+    for (const Case& c : cases) {
+        const NamesContent content = parseNamesText(c.text, 15);
+        EXPECT_TRUE(content.endedInsideRecord) << c.text;
+        EXPECT_EQ(content.cutRecordLine, c.line) << c.text;
+        EXPECT_EQ(content.cutRecordFields, c.fields) << c.text;
+    }
+}
+
 TEST(NamesFileParse, StopsReadingAtCapacity) {
     std::string text;
     for (int i = 1; i <= 20; ++i) text += "Name " + std::to_string(i) + ",02 SEP 1990,2.45,P,5,74.20,41.52\n";

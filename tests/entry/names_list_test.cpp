@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/headless_console.h"
+#include "support/frame_console.h"
 #include "support/temp_dir.h"
 
 namespace vimora {
@@ -106,6 +107,33 @@ TEST_F(ListFixture, FileEndingInsideARecordListsWhatWasReadAndKeepsTheFlag) {
     show(records(2) + "Cut Short,03 OCT 1991,4.10\n", {"3"});
     EXPECT_EQ(state.namesFileError, 1);
     EXPECT_EQ(state.nameField[0], "Cut Short");
+}
+
+TEST(NamesErrorScreen, SaysWhatIsWrongBelowItsOwnLines) {
+    TempDir dir;
+    struct Case {
+        std::string content;  // none: no file at all
+        std::vector<std::string> detail;
+    };
+    const std::vector<Case> cases = {
+        {records(6) + "Cut Short,03 OCT 1991,4.10\n",
+         {"line 7: the file ends inside the record that begins there,", "after 3 of its 7 fields."}},
+        {"", {"There is no " + dir.file("MISSING.FIL") + " in this folder."}},
+    };
+    for (const Case& c : cases) {
+        ChartState state;
+        initChartState(state);
+        testing::FrameConsole console;
+        console.press({"x", keys::enter});
+        const std::string path = c.content.empty() ? dir.file("MISSING.FIL") : dir.write("NAMES.FIL", c.content);
+        showNamesList(state, console, path);
+        ASSERT_FALSE(console.frames.empty());
+        const std::string& screen = console.frames.front();
+        EXPECT_NE(screen.find("ERROR in file called NAMES.FIL"), std::string::npos);
+        std::string expected;
+        for (const std::string& line : c.detail) expected += std::string(17, ' ') + line + "\n";
+        EXPECT_NE(screen.find("\n\n" + expected), std::string::npos) << screen;
+    }
 }
 
 }  // namespace
