@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "app/program.h"
 #include "app/version_text.h"
 #include "app/wheel_picture_file.h"
+#include "core/file_replace.h"
 #include "core/headless_console.h"
 #include "core/number_format.h"
 #include "core/utf8.h"
@@ -152,20 +156,77 @@ bool onlyChoosesMode(int argc, char** argv, ProgramEnvironment& interactive) {
 
 const std::vector<std::string> reportKinds = {"natal", "aspects", "vimora", "listing", "json", "wheel-ega", "wheel-vga"};
 
-int writeReport(ChartState& state, const std::string& kind, std::ostream& out) {
+// The exit status once everything is written to standard output: 1, with
+// the reason on the error stream, when it could not take it all. The
+// caller clears errno before it writes, so a failed write leaves its cause.
+int finishOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return 0;
+    err << "vimora: the output could not be written: " << (errno != 0 ? std::strerror(errno) : "write error")
+        << "\n";
+    return 1;
+}
+
+int writeReport(ChartState& state, const std::string& kind, std::ostream& out, std::ostream& err) {
     HeadlessConsole console;
     ReportChannel channel(console);
+    errno = 0;
     channel.openStream(out, "\n");
     if (kind == "natal") printNatalReport(state, channel);
     else if (kind == "aspects") printAspectTable(state, channel);
     else printVimoraReport(state, channel);
-    return channel.close() ? 0 : 1;
+    channel.close();
+    return finishOutput(out, err);
+}
+
+// "-" writes the picture to standard output, anything else names its file.
+int writeWheel(const ChartState& state, WheelKind kind, const std::string& outputPath, std::ostream& out,
+               std::ostream& err, const FontInstaller& fonts) {
+    const WheelPicture picture = makeWheelPicture(state, kind, fonts);
+    std::string problem = picture.png.problem;
+    if (problem.empty() && outputPath != "-") {
+        if (const std::optional<std::string> reason = replaceFileContent(outputPath, picture.png.bytes))
+            problem = "The picture could not be saved in " + outputPath + ": " + *reason + ".";
+    }
+    if (!problem.empty()) {
+        err << "vimora: " << problem << "\n";
+        return 1;
+    }
+    int status = 0;
+    if (outputPath == "-") {
+        errno = 0;
+        out.write(picture.png.bytes.data(), static_cast<std::streamsize>(picture.png.bytes.size()));
+        status = finishOutput(out, err);
+    }
+    for (const std::string& shortcoming : picture.shortcomings) {
+        err << "vimora: " << shortcoming << "\n";
+        status = 1;
+    }
+    return status;
+}
+
+// "--name=" with nothing after the "=" is an empty value, not an option
+// waiting for the next argument.
+std::vector<std::string> argumentsWithEmptyValuesKept(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.size() > 3 && argument.rfind("--", 0) == 0 && argument.back() == '=' &&
+            argument.find('=') == argument.size() - 1) {
+            arguments.push_back(argument.substr(0, argument.size() - 1));
+            arguments.emplace_back();
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    return arguments;
 }
 
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err,
-                                  ProgramEnvironment& interactive) {
+                                  ProgramEnvironment& interactive, const FontInstaller& fonts) {
     if (argc <= 1 || onlyChoosesMode(argc, argv, interactive)) return std::nullopt;
     BirthDataTexts texts;
     std::string ephemerisMode = "series";
@@ -202,12 +263,17 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         ->required()
         ->check(CLI::IsMember(reportKinds))
         ->group(reports);
-    app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga")->group(reports);
+    app.add_option("--output", outputPath, "the PNG file for wheel-ega and wheel-vga; - for standard output")
+        ->group(reports);
     addEphemerisOption(app, ephemerisMode);
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> arguments = argumentsWithEmptyValuesKept(argc, argv);
+        app.parse(arguments);
+    } catch (const CLI::Success& done) {
+        return app.exit(done, out, err);
     } catch (const CLI::ParseError& failure) {
-        return app.exit(failure, out, err) == 0 ? 0 : 2;
+        err << "vimora: " << failure.what() << " (see vimora --help)\n";
+        return 2;
     }
     const bool wheel = kind.rfind("wheel-", 0) == 0;
     if (wheel && outputPath.empty()) {
@@ -230,23 +296,20 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
     }
 
     if (kind == "listing") {
+        errno = 0;
         for (const std::string& line : console.lines) out << line << "\n";
-        return out ? 0 : 1;
+        return finishOutput(out, err);
     }
     if (kind == "json") {
+        errno = 0;
         out << chartStateToJson(state).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        return out ? 0 : 1;
+        return finishOutput(out, err);
     }
     if (wheel) {
         restoreChartSnapshot(state);
-        const std::string problem = writeWheelPicture(state, kind == "wheel-ega" ? WheelKind::ega : WheelKind::vga, outputPath);
-        if (!problem.empty()) {
-            err << "vimora: " << problem << "\n";
-            return 1;
-        }
-        return 0;
+        return writeWheel(state, kind == "wheel-ega" ? WheelKind::ega : WheelKind::vga, outputPath, out, err, fonts);
     }
-    return writeReport(state, kind, out);
+    return writeReport(state, kind, out, err);
 }
 
 }  // namespace vimora

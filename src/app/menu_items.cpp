@@ -1,10 +1,8 @@
 #include "app/menu_items.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
+#include "core/file_replace.h"
 #include "core/utf8.h"
 #include "reports/reports.h"
 
@@ -49,26 +47,25 @@ void writeReportsToDisk(ChartState& state, ReportChannel& channel) {
     console.setColor(15);
     std::string fileName = console.inputLine("File name");
     if (fileName.empty()) fileName = defaultReportFile;
+    state.diskFileName = fileName;
+    if (const std::optional<std::string> refusal = fileWriteRefusal(fileName)) {
+        showMessage(console, "The file " + fileName + " could not be written: " + *refusal + ".");
+        return;
+    }
     std::error_code error;
     if (std::filesystem::exists(fileName, error) && !confirmReplace(console, fileName)) {
         showMessage(console, "Nothing was written; " + fileName + " is unchanged.");
         return;
     }
-    // The reports go to a file beside the chosen one, which replaces it only
-    // when it was written whole; the notices name the file chosen.
-    const std::string partial = fileName + ".partial";
-    state.diskFileName = fileName;
-    if (!channel.open(OutputDestination::disk, partial)) {
-        showMessage(console, "Cannot write the file " + fileName + ": " + std::strerror(errno) + ".");
+    if (!channel.open(OutputDestination::disk, state.diskFileName)) {
+        showMessage(console, channel.lastProblem());
         return;
     }
     printNatalReport(state, channel);
     printAspectTable(state, channel);
     printVimoraReport(state, channel);
-    const bool written = channel.close();
-    if (!written || std::rename(partial.c_str(), fileName.c_str()) != 0) {
-        std::remove(partial.c_str());
-        showMessage(console, "The file " + fileName + " could not be written; nothing was changed.");
+    if (!channel.close()) {
+        showMessage(console, channel.lastProblem() + " Nothing was changed.");
         return;
     }
     const std::filesystem::path where = std::filesystem::absolute(fileName, error);

@@ -2,17 +2,18 @@
 
 #include "core/headless_console.h"
 #include "devices/picture_file.h"
-#include "devices/png_writer.h"
-#include "devices/psf_font.h"
 
 namespace vimora {
 
-std::string writeWheelPicture(const ChartState& state, WheelKind kind, const std::string& pngPath) {
+WheelPicture makeWheelPicture(const ChartState& state, WheelKind kind, const FontInstaller& fonts) {
     HeadlessConsole console;
-    console.setFontInstaller(installConsoleFonts);
+    console.setFontInstaller(fonts);
     drawWheelPicture(state, kind, console);
     const PictureFrame frame = pictureFrameFor(console.graphics());
-    return writeScreenPng(console.graphics(), pngPath, frame.pictureWidth, frame.pictureHeight);
+    WheelPicture picture;
+    picture.png = encodeScreenPng(console.graphics(), frame.pictureWidth, frame.pictureHeight);
+    picture.shortcomings = console.problems();
+    return picture;
 }
 
 }  // namespace vimora

@@ -1,18 +1,27 @@
-// A chartwheel written as a PNG picture, for the command line.
+// A chartwheel made as a PNG picture, for the command line.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/chart_state.h"
+#include "core/console.h"
+#include "devices/png_writer.h"
 #include "wheel/wheels.h"
 
 namespace vimora {
 
-// Draws the wheel for the chart as it stands (the
-// snapshot already restored) with state.personName as its name, cut to the
-// wheel's length, and writes it as a PNG picture; no questions, no keys. The
-// chart state is left as it was. Returns an empty text, or one line saying
-// what failed.
-std::string writeWheelPicture(const ChartState& state, WheelKind kind, const std::string& pngPath);
+struct WheelPicture {
+    PngPicture png;
+    // Lines saying what the picture lacks (the console fonts for its text).
+    std::vector<std::string> shortcomings;
+};
+
+// Draws the wheel for the chart as it stands (the snapshot already
+// restored) with state.personName as its name, cut to the wheel's length,
+// and encodes it as a PNG picture; no questions, no keys. The chart state is
+// left as it was. The fonts of its text come from `fonts` (the system's
+// console fonts unless a test gives others).
+WheelPicture makeWheelPicture(const ChartState& state, WheelKind kind, const FontInstaller& fonts);
 
 }  // namespace vimora

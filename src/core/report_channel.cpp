@@ -1,13 +1,18 @@
 #include "core/report_channel.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
+#include "core/file_replace.h"
 #include "core/number_format.h"
 #include "core/utf8.h"
 
 namespace vimora {
+
+namespace {
+
+std::string fileProblem(const std::string& path, const std::string& reason) {
+    return "The file " + path + " could not be written: " + reason + ".";
+}
+
+}  // namespace
 
 ReportChannel::ReportChannel(Console& console, PrinterSink printer)
     : console_(console), printer_(std::move(printer)) {}
@@ -30,13 +35,12 @@ bool ReportChannel::open(OutputDestination destination, const std::string& diskF
     column_ = 1;
     lineEnd_ = "\r\n";
     if (destination == OutputDestination::disk) {
-        auto file = std::make_unique<std::ofstream>(diskFileName, std::ios::binary | std::ios::trunc);
-        if (!*file) {
-            problem_ = "Cannot write the file " + diskFileName + ": " + std::strerror(errno);
+        if (const std::optional<std::string> refusal = fileWriteRefusal(diskFileName)) {
+            problem_ = fileProblem(diskFileName, *refusal);
             return false;
         }
-        file_ = std::move(file);
-        stream_ = file_.get();
+        filePath_ = diskFileName;
+        fileText_.clear();
     } else if (destination == OutputDestination::printer) {
         printerText_.clear();
     }
@@ -55,13 +59,18 @@ void ReportChannel::openStream(std::ostream& stream, std::string lineEnd) {
 
 bool ReportChannel::close() {
     bool ok = true;
-    if (destination_ == OutputDestination::disk) {
+    if (destination_ == OutputDestination::disk && stream_ == nullptr) {
+        if (const std::optional<std::string> reason = replaceFileContent(filePath_, fileText_)) {
+            problem_ = fileProblem(filePath_, *reason);
+            ok = false;
+        }
+        fileText_.clear();
+    } else if (destination_ == OutputDestination::disk) {
         stream_->flush();
         if (!*stream_) {
             problem_ = "The report could not be written completely.";
             ok = false;
         }
-        file_.reset();
         stream_ = nullptr;
     } else if (destination_ == OutputDestination::printer) {
         const std::string failure = printer_ ? printer_(printerText_) : "no printer is connected";
@@ -78,7 +87,10 @@ bool ReportChannel::close() {
 void ReportChannel::write(std::string_view text) {
     switch (destination_) {
     case OutputDestination::screen: console_.print(text); break;
-    case OutputDestination::disk: *stream_ << text; break;
+    case OutputDestination::disk:
+        if (stream_ != nullptr) *stream_ << text;
+        else fileText_.append(text);
+        break;
     case OutputDestination::printer: printerText_.append(text); break;
     case OutputDestination::none: break;
     }
@@ -89,6 +101,7 @@ void ReportChannel::endLine() {
     if (destination_ == OutputDestination::screen) console_.newLine();
     else if (destination_ == OutputDestination::printer) printerText_ += "\r\n";
     else if (stream_ != nullptr) *stream_ << lineEnd_;
+    else if (destination_ == OutputDestination::disk) fileText_ += lineEnd_;
     column_ = 1;
 }
 

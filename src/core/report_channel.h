@@ -1,10 +1,10 @@
 // The report channel: every report line goes through it, to the screen ("S"),
-// a disk file ("D", lines ended by CR LF) or the printer ("P": the whole text
-// handed to the printer sink when the channel closes).
+// a disk file ("D", lines ended by CR LF, the whole text written when the
+// channel closes, by the rules of replaceFileContent) or the printer ("P":
+// the whole text handed to the printer sink when the channel closes).
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,8 +32,9 @@ public:
     ReportChannel& operator=(const ReportChannel&) = delete;
 
     // Opens the channel for a destination; a disk file is created or replaced
-    // at diskFileName. Returns false, with a message in lastProblem(), when a
-    // disk file cannot be opened; the channel then writes nowhere.
+    // at diskFileName when the channel closes. Returns false, with a message
+    // in lastProblem(), when that file may not be written (see
+    // fileWriteRefusal); the channel then writes nowhere.
     bool open(OutputDestination destination, const std::string& diskFileName = {});
     // Opens the channel on a stream with the given line end (used for
     // standard output); reports see the disk destination.
@@ -41,8 +42,8 @@ public:
     // The destination of the open channel; none when closed.
     OutputDestination destination() const { return destination_; }
     bool onScreen() const { return destination_ == OutputDestination::screen; }
-    // Finishes the output: flushes and closes a disk file, hands printer text
-    // to the spooler. Returns false, with a message in lastProblem(), when that
+    // Finishes the output: writes the disk file, hands printer text to the
+    // spooler. Returns false, with a message in lastProblem(), when that
     // failed. Closing a closed channel does nothing.
     bool close();
     bool isOpen() const { return destination_ != OutputDestination::none; }
@@ -67,8 +68,9 @@ private:
     Console& console_;
     PrinterSink printer_;
     OutputDestination destination_ = OutputDestination::none;
-    std::unique_ptr<std::ostream> file_;  // the disk file; none on a stream
-    std::ostream* stream_ = nullptr;      // the disk file or the stream
+    std::string filePath_;                // the disk file, when not on a stream
+    std::string fileText_;                // what the disk file will hold
+    std::ostream* stream_ = nullptr;      // the stream, if the channel is on one
     std::string lineEnd_ = "\r\n";
     std::string printerText_;
     int column_ = 1;

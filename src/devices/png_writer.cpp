@@ -1,16 +1,14 @@
 #include "devices/png_writer.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <vector>
 
 #include <png.h>
 #include <zlib.h>
 
+#include "core/file_replace.h"
 #include "core/palette.h"
 
 namespace vimora {
@@ -18,6 +16,19 @@ namespace vimora {
 namespace {
 
 void onPngWarning(png_structp, png_const_charp) {}
+
+// libpng's own words for a failure are kept for our message; it does not
+// print them.
+void onPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
 
 // The screen column each picture column takes its colour from.
 std::vector<int> sourceColumns(const GraphicsScreen& screen, int outWidth) {
@@ -37,18 +48,19 @@ void packRow(const GraphicsScreen& screen, int sourceY, const std::vector<int>& 
     if (width % 2 != 0) row[width / 2] = static_cast<png_byte>(pixels[columns[width - 1]] << 4);
 }
 
-// Writes the picture to an open file; false when libpng reports an error
-// (it returns here through its jump buffer).
-bool writeRows(std::FILE* file, const GraphicsScreen& screen, int outWidth, int outHeight,
-               std::vector<png_byte>& row) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, onPngWarning);
+// Encodes the picture into `bytes`; false, with libpng's reason in
+// `failure`, when libpng reports an error (it returns here through its jump
+// buffer).
+bool encodeRows(const GraphicsScreen& screen, int outWidth, int outHeight, std::vector<png_byte>& row,
+                std::string& bytes, std::string& failure) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, appendBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(outHeight), 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
@@ -79,24 +91,26 @@ bool writeRows(std::FILE* file, const GraphicsScreen& screen, int outWidth, int 
 
 }  // namespace
 
-std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight) {
-    if (screen.width() <= 0 || screen.height() <= 0 || outWidth <= 0 || outHeight <= 0)
-        return "There is no picture to save.";
-    const std::string partial = path + ".partial";
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    if (file == nullptr) return "The picture could not be saved in " + path + ": " + std::strerror(errno) + ".";
+PngPicture encodeScreenPng(const GraphicsScreen& screen, int outWidth, int outHeight) {
+    PngPicture picture;
+    if (screen.width() <= 0 || screen.height() <= 0 || outWidth <= 0 || outHeight <= 0) {
+        picture.problem = "There is no picture to save.";
+        return picture;
+    }
     std::vector<png_byte> row(static_cast<std::size_t>((outWidth + 1) / 2));
-    bool written = writeRows(file, screen, outWidth, outHeight, row);
-    if (std::fclose(file) != 0) written = false;
-    if (!written) {
-        std::remove(partial.c_str());
-        return "The picture could not be written to " + path + ".";
+    std::string failure;
+    if (!encodeRows(screen, outWidth, outHeight, row, picture.bytes, failure)) {
+        picture.bytes.clear();
+        picture.problem = "The picture could not be made: " + (failure.empty() ? "out of memory" : failure) + ".";
     }
-    if (std::rename(partial.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(partial.c_str());
-        return "The picture could not be saved in " + path + ": " + reason + ".";
-    }
+    return picture;
+}
+
+std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight) {
+    const PngPicture picture = encodeScreenPng(screen, outWidth, outHeight);
+    if (!picture.problem.empty()) return picture.problem;
+    if (const std::optional<std::string> reason = replaceFileContent(path, picture.bytes))
+        return "The picture could not be saved in " + path + ": " + *reason + ".";
     return {};
 }
 

@@ -7,10 +7,19 @@
 
 namespace vimora {
 
-// Writes the screen scaled to outWidth by outHeight pixels (each picture
-// pixel takes the colour of the screen pixel it falls on) as an indexed PNG
-// of the PC palette. The file is written beside the target and renamed over
-// it when complete. Returns an empty text, or one line saying what failed.
+struct PngPicture {
+    std::string bytes;     // the whole PNG file
+    std::string problem;   // empty, or one line saying what failed
+};
+
+// The screen scaled to outWidth by outHeight pixels (each picture pixel
+// takes the colour of the screen pixel it falls on) as an indexed PNG of the
+// PC palette.
+PngPicture encodeScreenPng(const GraphicsScreen& screen, int outWidth, int outHeight);
+
+// Writes that picture as the file at `path` by the rules of
+// replaceFileContent (nothing at the path is clobbered). Returns an empty
+// text, or one line saying what failed.
 std::string writeScreenPng(const GraphicsScreen& screen, const std::string& path, int outWidth, int outHeight);
 
 // The versions of libpng and zlib this program runs with, e.g. "libpng

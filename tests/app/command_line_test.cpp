@@ -1,5 +1,10 @@
 #include "app/command_line.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -8,8 +13,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
+
 namespace vimora {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct CliRun {
     std::optional<int> status;
@@ -18,24 +27,48 @@ struct CliRun {
     EphemerisMode interactiveMode = EphemerisMode::series;
 };
 
-CliRun run(std::vector<std::string> words) {
+std::vector<std::string> typicalRoad(const std::string& report) {
+    return {"--name", "Test Person", "--date", "02 SEP 1990", "--time", "2.45", "--ampm", "P", "--zone", "5",
+            "--lon", "74.20", "--lat", "41.52", "--report", report};
+}
+
+CliRun runTo(std::ostream& out, std::vector<std::string> words, const FontInstaller& fonts = installConsoleFonts) {
     words.insert(words.begin(), "vimora");
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
-    std::ostringstream out;
     std::ostringstream err;
     CliRun result;
     ProgramEnvironment interactive;
-    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, interactive);
-    result.out = out.str();
+    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, interactive, fonts);
     result.err = err.str();
     result.interactiveMode = interactive.ephemerisMode;
     return result;
 }
 
-std::vector<std::string> typicalRoad(const std::string& report) {
-    return {"--name", "Test Person", "--date", "02 SEP 1990", "--time", "2.45", "--ampm", "P", "--zone", "5",
-            "--lon", "74.20", "--lat", "41.52", "--report", report};
+CliRun run(std::vector<std::string> words, const FontInstaller& fonts = installConsoleFonts) {
+    std::ostringstream out;
+    CliRun result = runTo(out, std::move(words), fonts);
+    result.out = out.str();
+    return result;
+}
+
+// Standard output on a full disk.
+class FullDisk : public std::streambuf {
+protected:
+    int overflow(int) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+std::vector<std::string> wheelTo(const std::string& output) {
+    std::vector<std::string> words = typicalRoad("wheel-vga");
+    words.insert(words.end(), {"--output", output});
+    return words;
 }
 
 TEST(CommandLine, NoArgumentsMeansTheInteractiveProgram) {
@@ -198,6 +231,87 @@ TEST(CommandLineEphemeris, ADateBeyondThePreciseEphemerisIsRefusedInOneLine) {
     EXPECT_TRUE(refused.out.empty());
     words.resize(words.size() - 2);
     EXPECT_EQ(run(words).status, 0) << "the series compute it";
+}
+
+TEST(CommandLine, ParseErrorsAreOneLineInTheProgramsName) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--date", "02 SEP 1990"}, std::vector<std::string>{"--bogus"}, typicalRoad("chart")}) {
+        const CliRun result = run(words);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.rfind("vimora: ", 0), 0u) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST(CommandLine, AnEmptyValueAfterTheEqualsSignTakesNoOtherOption) {
+    std::vector<std::string> words = typicalRoad("json");
+    words.erase(words.begin(), words.begin() + 2);
+    words.insert(words.begin(), "--name=");
+    const CliRun result = run(words);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out)["personName"], "");
+    EXPECT_EQ(nlohmann::json::parse(result.out)["savedBirthDateText"], "02 SEP 1990");
+}
+
+TEST(CommandLine, AFullStandardOutputIsSaid) {
+    for (const char* report : {"natal", "json", "listing"}) {
+        FullDisk full;
+        std::ostream out(&full);
+        const CliRun result = runTo(out, typicalRoad(report));
+        EXPECT_EQ(result.status, 1) << report;
+        EXPECT_EQ(result.err, "vimora: the output could not be written: No space left on device\n") << report;
+    }
+}
+
+TEST(CommandLine, WheelPictureGoesToStandardOutputForADash) {
+    const CliRun result = run(wheelTo("-"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+TEST(CommandLine, WheelPictureNeverReplacesWhatIsNoFile) {
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir.path() / "null-link.png");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("pipe"), "it is a named pipe, not a file"},
+        {"/dev/null", "it is a device, not a file"},
+        {dir.file("null-link.png"), "it is a device, not a file"},
+        {dir.path().string(), "it is a directory, not a file"}};
+    for (const auto& [path, reason] : cases) {
+        const CliRun result = run(wheelTo(path));
+        EXPECT_EQ(result.status, 1) << path;
+        EXPECT_EQ(result.err, "vimora: The picture could not be saved in " + path + ": " + reason + ".\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "null-link.png"));
+}
+
+TEST(CommandLine, WheelPictureReplacesALinksTargetAndLeavesTheUsersFiles) {
+    testing::TempDir dir;
+    dir.write("target.png", "old");
+    fs::create_symlink("target.png", dir.path() / "w.png");
+    dir.write("w.png.partial", "the user's own");
+    const CliRun result = run(wheelTo(dir.file("w.png")));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "w.png"));
+    EXPECT_EQ(dir.read("target.png").substr(1, 3), "PNG");
+    EXPECT_EQ(dir.read("w.png.partial"), "the user's own");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST(CommandLine, AWheelWithoutFontsIsWrittenAndSaidToLackThem) {
+    testing::TempDir dir;
+    const FontInstaller missing = [](GraphicsScreen&) {
+        return std::string("The graphics screens show no text (the fonts come with the console-setup-linux package).");
+    };
+    const CliRun result = run(wheelTo(dir.file("w.png")), missing);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "vimora: The graphics screens show no text (the fonts come with the console-setup-linux "
+                          "package).\n");
+    EXPECT_EQ(dir.read("w.png").substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(ReportChannelTest, ScreenTabFollowsTheCursor) {
 TEST_F(ReportChannelTest, UnwritableDiskFileIsReported) {
     ReportChannel channel(console);
     EXPECT_FALSE(channel.open(OutputDestination::disk, "/nonexistent-folder/report.txt"));
-    EXPECT_NE(channel.lastProblem().find("/nonexistent-folder/report.txt"), std::string::npos);
+    EXPECT_EQ(channel.lastProblem(),
+              "The file /nonexistent-folder/report.txt could not be written: No such file or directory.");
     channel.printText("lost quietly");
     EXPECT_TRUE(channel.close());
 }

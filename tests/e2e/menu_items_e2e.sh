@@ -69,9 +69,35 @@ check "a refused replacement keeps the file" test "$(stat -c %s "$e2e_work/chart
 keys 5
 wait_for "File name?"
 type_line "no-such-folder/chart.txt"
-wait_for "Cannot write"
+wait_for "could not be written"
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+
+mkfifo "$e2e_work/pipe"
+keys 5
+wait_for "File name?"
+type_line "pipe"
+wait_for "named pipe"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+check "a named pipe given as the file is left as it is" test -p "$e2e_work/pipe"
+
+mkdir "$e2e_work/shared"
+echo old > "$e2e_work/shared/report.txt"
+ln -s shared/report.txt "$e2e_work/linked.txt"
+echo mine > "$e2e_work/linked.txt.partial"
+keys 5
+wait_for "File name?"
+type_line "linked.txt"
+wait_for "already exists"
+keys y
+wait_for "written to"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+check "a link stays a link" test -L "$e2e_work/linked.txt"
+check "the link's target holds the reports" grep -q "02 SEP 1990" "$e2e_work/shared/report.txt"
+check "a file of the user's named like a temporary one is kept" grep -qx mine "$e2e_work/linked.txt.partial"
+check "no temporary file is left" test "$(ls -A "$e2e_work/shared")" = "report.txt"
 
 keys 7
 check "item 7 starts the shell" eventually shell_started

@@ -2,10 +2,8 @@
 // them and as the command line writes them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/wheel_picture_file.h"
-#include "support/temp_dir.h"
+#include "devices/psf_font.h"
 #include "wheel/placement.h"
 #include "wheel/wheel_fixture.h"
 #include "wheel/wheels.h"
@@ -51,20 +49,18 @@ TEST(TypicalRoadWheels, PorphyryHousesAreNamedOnTheHighResolutionWheel) {
     EXPECT_EQ(rowOf(console.shown[0].text, 36), std::string(31, ' ') + "Tropical  Porphyry");
 }
 
-TEST(TypicalRoadWheels, WritesBothPicturesWithoutChangingTheChart) {
+TEST(TypicalRoadWheels, MakesBothPicturesWithoutChangingTheChart) {
     ChartState state;
     testing::computeTypicalRoad(state, "A NAME FAR LONGER THAN TWENTY-SIX LETTERS");
-    const testing::TempDir dir;
-    EXPECT_EQ(writeWheelPicture(state, WheelKind::ega, dir.file("ega.png")), "");
-    EXPECT_EQ(writeWheelPicture(state, WheelKind::vga, dir.file("vga.png")), "");
-    EXPECT_GT(std::filesystem::file_size(dir.file("ega.png")), 1000u);
-    EXPECT_GT(std::filesystem::file_size(dir.file("vga.png")), 1000u);
+    for (const WheelKind kind : {WheelKind::ega, WheelKind::vga}) {
+        const WheelPicture picture = makeWheelPicture(state, kind, installConsoleFonts);
+        EXPECT_EQ(picture.png.problem, "");
+        EXPECT_EQ(picture.png.bytes.substr(1, 3), "PNG");
+        EXPECT_GT(picture.png.bytes.size(), 1000u);
+    }
     EXPECT_FALSE(state.wheel.egaWheelShown);
     EXPECT_EQ(state.wheel.wheelName, "");
     EXPECT_EQ(state.wheel.glyphStore[0][0], 0);
-
-    EXPECT_NE(writeWheelPicture(state, WheelKind::ega, "/nonexistent/dir/wheel.png").find("/nonexistent/dir/wheel.png"),
-              std::string::npos);
 }
 
 }  // namespace
