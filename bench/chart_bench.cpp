@@ -18,7 +18,9 @@
 #include "astro/houses.h"
 #include "astro/time_angles.h"
 #include "core/chart_state.h"
+#include "core/file_replace.h"
 #include "core/headless_console.h"
+#include "devices/psf_font.h"
 #include "ephemeris/ephemeris.h"
 #include "scoring/settings.h"
 #include "wheel/wheels.h"
@@ -122,7 +124,9 @@ void BM_WheelPicture(benchmark::State& bench) {
     }
     const std::string path = folder + "/wheel.png";
     for (auto _ : bench) {
-        if (!vimora::writeWheelPicture(*chart, kind, path).empty()) bench.SkipWithError("not written");
+        const vimora::WheelPicture picture = vimora::makeWheelPicture(*chart, kind, vimora::installConsoleFonts);
+        if (!picture.png.problem.empty() || vimora::replaceFileContent(path, picture.png.bytes))
+            bench.SkipWithError("not written");
     }
     std::filesystem::remove_all(folder);
 }
