@@ -1,8 +1,9 @@
 // Times of one whole chart computation (time and angles, houses, ephemeris,
 // body houses and the Vimora scoring) over charts of different dates and
-// places, with the scoring's diagnostic listing off and on (on, as the
-// program and the command line run it, the listing goes to a headless
-// console); of the ephemeris step alone; and of each wheel picture.
+// places, in the series and the precise mode, with the scoring's diagnostic
+// listing off and on (on, as the program and the command line run it, the
+// listing goes to a headless console); of the ephemeris step alone; and of
+// each wheel picture.
 // Single-threaded; run on an idle machine for figures to compare.
 #include <benchmark/benchmark.h>
 
@@ -34,10 +35,12 @@ constexpr int chartCount = 257;
 // A chart typed at the entry form; the k-th of a deterministic spread of
 // dates from 1885 to 2099, clock times, zones and places (latitudes within
 // 60 degrees of the equator).
-std::unique_ptr<ChartState> makeChart(int k, bool listing = false) {
+std::unique_ptr<ChartState> makeChart(int k, bool listing = false,
+                                      vimora::EphemerisMode mode = vimora::EphemerisMode::series) {
     auto state = std::make_unique<ChartState>();
     vimora::initChartState(*state);
     vimora::loadDefaultSettings(*state);
+    state->ephemerisMode = mode;
     state->chartSettings[15] = listing ? 1 : 0;
     state->birthYear = static_cast<std::int16_t>(1885 + (k * 37) % 215);
     state->birthMonth = static_cast<std::int16_t>(1 + (k * 5) % 12);
@@ -70,6 +73,24 @@ void BM_ChartComputation(benchmark::State& bench) {
     bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
 }
 BENCHMARK(BM_ChartComputation);
+
+// The same charts in precise mode: houses and positions from the Swiss
+// Ephemeris (its data files where installed), scoring included.
+void BM_PreciseChartComputation(benchmark::State& bench) {
+    std::vector<std::unique_ptr<ChartState>> charts;
+    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, false, vimora::EphemerisMode::precise));
+    vimora::HeadlessConsole console;
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        ChartState& chart = *charts[next];
+        if (!vimora::runChartComputation(chart, console)) bench.SkipWithError("a chart was refused");
+        benchmark::DoNotOptimize(chart.bodyLongitude.data());
+        benchmark::ClobberMemory();
+        next = (next + 1) % charts.size();
+    }
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
+}
+BENCHMARK(BM_PreciseChartComputation);
 
 void BM_ChartWithListing(benchmark::State& bench) {
     std::vector<std::unique_ptr<ChartState>> charts;

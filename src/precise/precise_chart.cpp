@@ -101,27 +101,28 @@ bool computePreciseBodies(ChartState& state) {
     state.retrogradeMarks = std::string(15, ' ');
     bool fromTheory = false;
 
+    // All bodies of one moment before those of the next: the library keeps
+    // the Earth's position and the nutation of the last moment it computed.
     for (int body = 1; body <= 10; ++body) {
         LibraryPosition now;
-        LibraryPosition nextDay;
-        if (!positionOf(libraryBody[body], julianDayUt, now) ||
-            !positionOf(libraryBody[body], julianDayUt + 1, nextDay)) {
-            return false;
-        }
+        if (!positionOf(libraryBody[body], julianDayUt, now)) return false;
         fromTheory = fromTheory || now.fromTheory;
         state.bodyLongitude[body] = reduceLongitude(now.longitude);
         state.bodyLatitude[body] = now.latitude;
         state.bodyDeclination[body] = declinationOf(now.longitude, now.latitude, obliquity);
-        state.nextDayLongitude[body] = reduceLongitude(nextDay.longitude);
         if (body >= body::mercury && body <= body::pluto && now.longitudeSpeed < 0) {
             state.retrogradeMarks[static_cast<std::size_t>(body - 1)] = 'R';
         }
     }
-
     LibraryPosition meanNode;
     LibraryPosition trueNode;
     if (!positionOf(SE_MEAN_NODE, julianDayUt, meanNode) || !positionOf(SE_TRUE_NODE, julianDayUt, trueNode)) {
         return false;
+    }
+    for (int body = 1; body <= 10; ++body) {
+        LibraryPosition nextDay;
+        if (!positionOf(libraryBody[body], julianDayUt + 1, nextDay)) return false;
+        state.nextDayLongitude[body] = reduceLongitude(nextDay.longitude);
     }
     state.bodyLongitude[body::ascendant] = state.houseCusp[4];
     state.bodyLongitude[body::midheaven] = state.houseCusp[1];
@@ -139,9 +140,9 @@ std::string preciseStatusNote(const ChartState& state) {
     if (state.precise.source == "JPL data files") {
         char deltaT[32];
         std::snprintf(deltaT, sizeof deltaT, "%.1f", state.precise.deltaTSeconds);
-        return std::string("Ephemeris: precise, from the JPL data files; delta T ") + deltaT + " s";
+        return std::string("Ephemeris: precise, JPL data files; delta T ") + deltaT + " s";
     }
-    return "Ephemeris: precise, from the analytic theory (no JPL data file for this date)";
+    return "Ephemeris: precise, analytic theory (no JPL data file covers this date)";
 }
 
 }  // namespace vimora

@@ -17,6 +17,7 @@
 #include "ephemeris/ephemeris.h"
 #include "precise/ephemeris_files.h"
 #include "precise/precise_fixture.h"
+#include "support/temp_dir.h"
 #ifdef VIMORA_HAVE_SKY_REFERENCE
 #include "precise/reference/sky_reference.h"
 #endif
@@ -25,6 +26,7 @@ namespace vimora {
 namespace {
 
 using testing::chartAtJulianDay;
+using testing::TempDir;
 using testing::computePrecise;
 using testing::dataFilesInstalled;
 using testing::typedChart;
@@ -42,25 +44,6 @@ double angleDifference(double a, double b) {
 }
 
 double julianDayUt(const ChartState& state) { return state.julianDayNumber + state.utDayFraction - 0.5; }
-
-// A fresh empty folder, removed afterwards.
-class EmptyFolder {
-public:
-    EmptyFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vimora-ephe-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~EmptyFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    EmptyFolder(const EmptyFolder&) = delete;
-    EmptyFolder& operator=(const EmptyFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Points this thread's library at a folder for the life of the guard.
 class FolderInUse {
@@ -299,13 +282,12 @@ TEST(PreciseDataFiles, GiveTheTabledPositions) {
 }
 
 TEST(PreciseDataFiles, WithoutThemTheAnalyticTheoryStaysWithin3Arcseconds) {
-    const EmptyFolder empty;
-    ASSERT_FALSE(empty.path().empty());
-    const FolderInUse inUse(empty.path());
+    const TempDir empty;
+    const FolderInUse inUse(empty.path().string());
     expectTable(3 * arcsecond, "analytic theory");
     ChartState state = chartAtJulianDay(2448137.3125);
     ASSERT_TRUE(computePreciseBodies(state));
-    EXPECT_EQ(preciseStatusNote(state), "Ephemeris: precise, from the analytic theory (no JPL data file for this date)");
+    EXPECT_EQ(preciseStatusNote(state), "Ephemeris: precise, analytic theory (no JPL data file covers this date)");
 }
 
 TEST(PreciseDataFiles, OutsideTheirYearsTheAnalyticTheoryAndBeyondItARefusal) {
@@ -326,8 +308,8 @@ TEST(PreciseDataFiles, OutsideTheirYearsTheAnalyticTheoryAndBeyondItARefusal) {
 // once, one without data files, each keep their own.
 TEST(PreciseDataFiles, EachThreadKeepsItsOwnFolder) {
     if (!dataFilesInstalled()) GTEST_SKIP() << "no JPL data files in " << defaultEphemerisFolder();
-    const EmptyFolder empty;
-    ASSERT_FALSE(empty.path().empty());
+    const TempDir empty;
+    const std::string emptyFolder = empty.path().string();
     const auto sourcesSeen = [](const std::string* folder, std::vector<std::string>* sources) {
         if (folder != nullptr) useEphemerisFolder(*folder);
         for (int k = 0; k < 200; ++k) {
@@ -339,7 +321,7 @@ TEST(PreciseDataFiles, EachThreadKeepsItsOwnFolder) {
     std::vector<std::string> withFiles;
     std::vector<std::string> withoutFiles;
     std::thread first(sourcesSeen, nullptr, &withFiles);
-    std::thread second(sourcesSeen, &empty.path(), &withoutFiles);
+    std::thread second(sourcesSeen, &emptyFolder, &withoutFiles);
     first.join();
     second.join();
     EXPECT_EQ(withFiles, std::vector<std::string>(200, "JPL data files"));
