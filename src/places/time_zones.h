@@ -1,0 +1,56 @@
+// Local civil time in a named zone of the tz database, read through cctz
+// from the system's zoneinfo files ($TZDIR, else /usr/share/zoneinfo).
+//
+// Offsets are given the way the entry form counts its zone field: hours
+// behind Greenwich, west positive, as an exact double of the tz database's
+// whole seconds (New York in summer: 4; Amsterdam 1930 winter: -0.325555...).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vimora {
+
+// The offset in force at one instant.
+struct ZoneOffset {
+    double hoursBehind = 0;
+    std::string abbreviation;     // "EDT", "BDST", "LMT", "+0530", ...
+    bool daylightSaving = false;  // the tz database marks the offset as not standard time
+    bool localMeanTime = false;   // the abbreviation is "LMT": no standard zone yet
+};
+
+// How a local civil time maps onto the zone's clock: it happened once; it
+// never happened (the clocks jumped over it); or it happened twice (the
+// clocks were set back over it).
+enum class LocalTimeKind { unique, skipped, repeated };
+
+struct LocalTimeReading {
+    LocalTimeKind kind = LocalTimeKind::unique;
+    // The offset before the change and the one after it; both are the same
+    // offset when the time is unique. For a repeated time `earlier` is the
+    // offset of its first occurrence.
+    ZoneOffset earlier;
+    ZoneOffset later;
+};
+
+struct CivilMinute {
+    int year = 0;
+    int month = 1;
+    int day = 1;
+    int minuteOfDay = 0;  // minutes after local midnight; values beyond the day carry into the next
+};
+
+// The zone's own spelling of `text` when it names a zone or a link of the
+// database's tzdata.zi, compared without regard to case ("europe/paris"
+// gives "Europe/Paris"); nothing when it names none or the database is
+// missing. Only those names are zones: no file paths, no "localtime".
+std::optional<std::string> knownZoneName(const std::string& text);
+
+// Reads `when` on the clock of the zone `zoneName` (a name as knownZoneName
+// gives it); nothing when the zone cannot be loaded.
+std::optional<LocalTimeReading> readLocalTime(const std::string& zoneName, const CivilMinute& when);
+
+// The folder the zone files are read from.
+std::string zoneInfoDirectory();
+
+}  // namespace vimora
