@@ -353,6 +353,12 @@ std::string Atlas::fold(std::string_view text) const { return content_->fold(tex
 
 std::size_t Atlas::placeCount() const { return content_->placeCount; }
 
+std::optional<Place> Atlas::placeAt(std::size_t rank) {
+    std::uint16_t region = 0;
+    if (rank >= content_->placeCount) return std::nullopt;
+    return content_->place(static_cast<std::uint32_t>(rank), region);
+}
+
 std::vector<Place> Atlas::search(std::string_view text, std::size_t limit) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {

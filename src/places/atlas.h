@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     std::string fold(std::string_view text) const;
 
     std::size_t placeCount() const;
+
+    // The place of population rank `rank` (0 the most populous); nothing
+    // beyond the last or when its block is damaged.
+    std::optional<Place> placeAt(std::size_t rank);
 
     struct Content;
 

@@ -1,0 +1,190 @@
+// Zone readings checked against the system's own zdump: for each case the
+// offsets that zdump's list of the zone's transitions allows for the local
+// time must be exactly the ones read through cctz.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "places/time_zones.h"
+
+namespace vimora {
+namespace {
+
+struct ZdumpOffset {
+    long long utc = 0;    // seconds since 1970 at which the offset is in force
+    long long east = 0;   // seconds east of Greenwich
+    bool dst = false;
+    std::string abbreviation;
+};
+
+long long secondsOfCivil(int year, int month, int day, int hour, int minute, int second) {
+    std::tm civil{};
+    civil.tm_year = year - 1900;
+    civil.tm_mon = month - 1;
+    civil.tm_mday = day;
+    civil.tm_hour = hour;
+    civil.tm_min = minute;
+    civil.tm_sec = second;
+    return static_cast<long long>(timegm(&civil));
+}
+
+// zdump -v lines: "Zone  Sun Nov 18 17:00:00 1883 UT = Sun Nov 18 12:00:00 1883 EST isdst=0 gmtoff=-18000".
+std::optional<std::vector<ZdumpOffset>> zdumpOffsets(const std::string& zone) {
+    const std::string command = "zdump -v -c 1800,2101 " + zone + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return std::nullopt;
+    std::vector<ZdumpOffset> offsets;
+    char line[512];
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
+        std::istringstream fields(line);
+        std::vector<std::string> t;
+        for (std::string field; fields >> field;) t.push_back(field);
+        if (t.size() != 16 || t[6] != "UT" || t[14].rfind("isdst=", 0) != 0 || t[15].rfind("gmtoff=", 0) != 0) continue;
+        int monthNumber = 0;
+        for (int m = 0; m < 12; ++m)
+            if (t[2] == months[m]) monthNumber = m + 1;
+        int hour = 0, minute = 0, second = 0;
+        std::sscanf(t[4].c_str(), "%d:%d:%d", &hour, &minute, &second);
+        offsets.push_back({secondsOfCivil(std::stoi(t[5]), monthNumber, std::stoi(t[3]), hour, minute, second),
+                           std::stoll(t[15].substr(7)), t[14] == "isdst=1", t[13]});
+    }
+    if (offsets.empty()) return std::nullopt;
+    return offsets;
+}
+
+// The offset in force at `utc` by zdump's list (before the first line, the
+// offset of the first line: zdump shows each change by its last second
+// before and its first after).
+const ZdumpOffset& inForce(const std::vector<ZdumpOffset>& offsets, long long utc) {
+    const ZdumpOffset* found = &offsets.front();
+    for (const ZdumpOffset& offset : offsets)
+        if (offset.utc <= utc) found = &offset;
+    return *found;
+}
+
+// Every offset under which the local time happens, earliest first.
+std::vector<ZdumpOffset> zdumpReadings(const std::vector<ZdumpOffset>& offsets, long long local) {
+    std::vector<ZdumpOffset> found;
+    for (const ZdumpOffset& candidate : offsets) {
+        const ZdumpOffset& held = inForce(offsets, local - candidate.east);
+        if (held.east != candidate.east || held.abbreviation != candidate.abbreviation) continue;
+        bool known = false;
+        for (const ZdumpOffset& f : found) known = known || (f.east == held.east && f.abbreviation == held.abbreviation);
+        if (!known) found.push_back(held);
+    }
+    std::sort(found.begin(), found.end(), [&](const ZdumpOffset& a, const ZdumpOffset& b) { return a.east > b.east; });
+    return found;
+}
+
+struct ZoneCase {
+    const char* zone;
+    CivilMinute when;
+    LocalTimeKind kind;
+    double hoursBehind;      // of the earlier reading
+    const char* abbreviation;
+};
+
+// The issue's cases with what they are known to be; zdump must agree.
+const ZoneCase zoneCases[] = {
+    {"America/New_York", {1990, 9, 2, 14 * 60 + 45}, LocalTimeKind::unique, 4, "EDT"},
+    {"Europe/Paris", {1944, 8, 25, 12 * 60}, LocalTimeKind::unique, -2, "WEMT"},
+    {"Europe/Amsterdam", {1930, 1, 15, 12 * 60}, LocalTimeKind::unique, -1172.0 / 3600, "AMT"},
+    {"Europe/Amsterdam", {1930, 7, 15, 12 * 60}, LocalTimeKind::unique, -4772.0 / 3600, "NST"},
+    {"Europe/London", {1971, 1, 15, 12 * 60}, LocalTimeKind::unique, -1, "BST"},
+    {"Europe/London", {1971, 7, 15, 12 * 60}, LocalTimeKind::unique, -1, "BST"},
+    {"Asia/Kolkata", {1942, 1, 15, 12 * 60}, LocalTimeKind::unique, -6.5, "+0630"},
+    {"Asia/Kolkata", {1942, 6, 15, 12 * 60}, LocalTimeKind::unique, -5.5, "IST"},
+    {"America/New_York", {2100, 7, 1, 12 * 60}, LocalTimeKind::unique, 4, "EDT"},
+    {"America/New_York", {2021, 3, 14, 2 * 60 + 30}, LocalTimeKind::skipped, 5, "EST"},
+    {"America/New_York", {2021, 11, 7, 60 + 30}, LocalTimeKind::repeated, 4, "EDT"},
+    {"America/New_York", {1880, 6, 1, 12 * 60}, LocalTimeKind::unique, 17762.0 / 3600, "LMT"},
+};
+
+class ZoneReadingTest : public testing::TestWithParam<ZoneCase> {};
+
+TEST_P(ZoneReadingTest, MatchesZdumpAndTheKnownOffset) {
+    const ZoneCase& c = GetParam();
+    const std::optional<LocalTimeReading> reading = readLocalTime(c.zone, c.when);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->kind, c.kind);
+    EXPECT_EQ(reading->earlier.hoursBehind, c.hoursBehind);
+    EXPECT_EQ(reading->earlier.abbreviation, c.abbreviation);
+    EXPECT_EQ(reading->earlier.localMeanTime, std::string(c.abbreviation) == "LMT");
+
+    const std::optional<std::vector<ZdumpOffset>> offsets = zdumpOffsets(c.zone);
+    if (!offsets) GTEST_SKIP() << "zdump gives no transitions for " << c.zone;
+    const long long local = secondsOfCivil(c.when.year, c.when.month, c.when.day, 0, c.when.minuteOfDay, 0);
+    const std::vector<ZdumpOffset> expected = zdumpReadings(*offsets, local);
+    switch (reading->kind) {
+    case LocalTimeKind::unique: ASSERT_EQ(expected.size(), 1u); break;
+    case LocalTimeKind::skipped: ASSERT_EQ(expected.size(), 0u); break;
+    case LocalTimeKind::repeated: ASSERT_EQ(expected.size(), 2u); break;
+    }
+    if (reading->kind == LocalTimeKind::skipped) {
+        // The offsets on either side of the gap: just before the first
+        // moment the local time could have been and just after the last.
+        const ZdumpOffset& before = inForce(*offsets, local - 7200 - 3600 * 24);
+        const ZdumpOffset& after = inForce(*offsets, local + 3600 * 24);
+        EXPECT_EQ(reading->earlier.hoursBehind, -double(before.east) / 3600);
+        EXPECT_EQ(reading->later.hoursBehind, -double(after.east) / 3600);
+        return;
+    }
+    const ZdumpOffset& first = expected.front();
+    const ZdumpOffset& last = expected.back();
+    EXPECT_EQ(reading->earlier.hoursBehind, -double(first.east) / 3600);
+    EXPECT_EQ(reading->earlier.abbreviation, first.abbreviation);
+    EXPECT_EQ(reading->earlier.daylightSaving, first.dst);
+    EXPECT_EQ(reading->later.hoursBehind, -double(last.east) / 3600);
+    EXPECT_EQ(reading->later.abbreviation, last.abbreviation);
+    EXPECT_EQ(reading->later.daylightSaving, last.dst);
+}
+
+INSTANTIATE_TEST_SUITE_P(IssueCases, ZoneReadingTest, testing::ValuesIn(zoneCases));
+
+TEST(ZoneReadingTest, RepeatedTimeGivesBothOffsetsInOrder) {
+    const std::optional<LocalTimeReading> reading = readLocalTime("America/New_York", {2021, 11, 7, 90});
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->earlier.abbreviation, "EDT");
+    EXPECT_TRUE(reading->earlier.daylightSaving);
+    EXPECT_EQ(reading->later.abbreviation, "EST");
+    EXPECT_EQ(reading->later.hoursBehind, 5);
+    EXPECT_FALSE(reading->later.daylightSaving);
+}
+
+TEST(ZoneNameTest, ZoneNamesAreFoundWithoutRegardToCase) {
+    EXPECT_EQ(knownZoneName("europe/paris"), "Europe/Paris");
+    EXPECT_EQ(knownZoneName("AMERICA/NEW_YORK"), "America/New_York");
+    EXPECT_EQ(knownZoneName("US/Eastern"), "US/Eastern");  // a link
+    EXPECT_EQ(knownZoneName("Pacific/Kiritimati"), "Pacific/Kiritimati");
+    for (const char* notAZone : {"", "Europe/Nowhere", "Goshen, NY", "localtime", "/etc/localtime", "../zone.tab",
+                                 "posix/Europe/Paris"})
+        EXPECT_EQ(knownZoneName(notAZone), std::nullopt) << notAZone;
+    EXPECT_EQ(readLocalTime("Europe/Nowhere", {1990, 1, 1, 0}), std::nullopt);
+}
+
+TEST(ZoneNameTest, WithoutTheDatabaseNoNameIsAZone) {
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-zoneinfo";
+    std::filesystem::create_directories(empty);
+    const char* before = std::getenv("TZDIR");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("TZDIR", empty.c_str(), 1);
+    // cctz keeps a zone it failed to load as failed: a zone no other test reads.
+    EXPECT_EQ(knownZoneName("Antarctica/Troll"), std::nullopt);
+    EXPECT_EQ(readLocalTime("Antarctica/Troll", {1990, 1, 1, 0}), std::nullopt);
+    if (before != nullptr) setenv("TZDIR", saved.c_str(), 1);
+    else unsetenv("TZDIR");
+}
+
+}  // namespace
+}  // namespace vimora
