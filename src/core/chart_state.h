@@ -181,6 +181,15 @@ struct ChartState {
     // Chartwheel glyph store and work arrays.
     WheelState wheel;
 
+    // The zone when it was given by name: a zone of the tz database, or the
+    // zone of a birth place chosen from the atlas. All empty or false when
+    // the zone was typed as a number.
+    std::string zoneName;             // IANA name, "America/New_York"
+    std::string zonePlace;            // the place chosen, "Goshen, New York, United States"
+    std::string zoneAbbreviation;     // in force at the birth moment: "EDT", "LMT", ...
+    bool zoneDaylightSaving = false;  // the offset is daylight-saving (or war) time
+    bool zoneLocalMeanTime = false;   // no standard time yet: timeZone is the longitude / 15
+
     // Lines the main menu shows below its items (how the chart was computed:
     // a house-system fallback, the ephemeris, the zone resolved), one a row.
     // Not part of the chart's values: the JSON leaves them out.

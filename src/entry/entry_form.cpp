@@ -10,21 +10,12 @@
 #include "entry/form_fields.h"
 #include "entry/form_screen.h"
 #include "entry/names_file.h"
+#include "entry/named_zone.h"
 #include "entry/names_list.h"
 
 namespace vimora {
 
 namespace {
-
-// Field labels and markers of the data rows.
-constexpr const char* nameLabel = "  NAME:                ";
-constexpr const char* dateLabel = "  DATE: DD MON YEAR=   ";
-constexpr const char* timeLabel = "  TIME: HH.MM=         ";
-constexpr const char* ampmLabel = "  A.M. (A) OR P.M. (P) ";
-constexpr const char* zoneLabel = "  TIME ZONE (IN HOURS) ";
-constexpr const char* longitudeLabel = "  LONGITUDE: DDD.MM=   ";
-constexpr const char* latitudeLabel = "  LATITUDE: DD.MM=     ";
-constexpr const char* noMarker = "   ";
 
 constexpr int fullRowWidth = 80;
 constexpr int saveNoteRow = 22;
@@ -45,8 +36,12 @@ public:
         askName();
         askDate();
         askClockTimeAndZone();
-        askLongitude();
-        askLatitude();
+        if (zone_.placeGaveCoordinates()) {
+            state_.houseSystemCode = HouseSystem::placidus;
+        } else {
+            askLongitude();
+            askLatitude();
+        }
         while (!changeMenu()) {}
         accept();
     }
@@ -111,19 +106,32 @@ private:
         state_.birthYear = date->year;
         state_.birthDateText = date->text;
         state_.snapshot.savedBirthDateText = date->text;
+        if (!state_.zoneName.empty()) settleNamedZone();
     }
 
     void askClockTimeAndZone() {
-        askClockTime();
-        askAmPm();
+        askClockTime(state_.fromNamesFile);
+        askAmPm(state_.fromNamesFile);
         askTimeZone();
+        if (!state_.zoneName.empty()) {
+            settleNamedZone();
+            return;
+        }
         const GreenwichClock clock = greenwichClock(state_.clockTime, state_.timeZone, state_.ampmLetter == "A");
         state_.gmtClockTime = clock.time;
         state_.gmtDayNote = clock.note;
     }
 
-    void askClockTime() {
-        bool fromRecord = state_.fromNamesFile;
+    // Reads the named zone at the birth's date and time; a time that did
+    // not exist there is asked again, as typed.
+    void settleNamedZone() {
+        while (!zone_.resolve(longitudeKnown_)) {
+            askClockTime(false);
+            askAmPm(false);
+        }
+    }
+
+    void askClockTime(bool fromRecord) {
         std::optional<float> time;
         while (!time) {
             showDetailHeader(console_);
@@ -146,8 +154,7 @@ private:
         state_.clockTime = *time;
     }
 
-    void askAmPm() {
-        const bool fromRecord = state_.fromNamesFile;
+    void askAmPm(bool fromRecord) {
         std::string letter;
         while (letter.empty()) {
             showDetailHeader(console_);
@@ -171,8 +178,7 @@ private:
 
     void askTimeZone() {
         bool fromRecord = state_.fromNamesFile;
-        std::optional<float> zone;
-        while (!zone) {
+        for (;;) {
             showDetailHeader(console_);
             console_.printLine(" Enter the time zone of the birthtime.");
             console_.printLine();
@@ -185,16 +191,46 @@ private:
             console_.printLine("For a time zone EAST of Greenwich:");
             askField(console_, 5, fieldRowWidth, "Enter a '-' before the time zone data entry (e.g. '-1.00' or '-1').");
             writeFieldLabel(console_, noMarker, zoneLabel);
+            writeAside(console_, firstFreeDetailRow, 11,
+                       "Or type the place of birth (Goshen, NY) or a zone name (America/New_York).");
             if (fromRecord) {
-                zone = singleValue(valueOfText(state_.zoneField[0]));
                 fromRecord = false;
-                if (zone) console_.printLine("?" + formatPlain(*zone));
-            } else {
-                zone = singleValue(valueOfText(readFieldAnswer(console_, isNumberText)));
-                if (zone && (*zone < -12 || *zone > 12)) zone.reset();
+                const std::string& stored = state_.zoneField[0];
+                if (!isNumberText(stored) && zone_.takeStored(stored)) {
+                    writeStoredAnswer(console_, state_.zoneName);
+                    return;
+                }
+                const std::optional<float> zone = singleValue(valueOfText(stored));
+                if (!zone) continue;
+                console_.printLine("?" + formatPlain(*zone));
+                takeZoneNumber(*zone);
+                return;
             }
+            // A number as the numeric input takes it; any other text is a zone
+            // or place name, and a text that is neither is refused as the
+            // numeric input refuses it.
+            NamedZone::Outcome outcome = NamedZone::Outcome::refused;
+            const std::string text = readFieldAnswer(console_, [&](const std::string& answer) {
+                return isNumberText(answer) || (outcome = zone_.takeTyped(answer)) != NamedZone::Outcome::refused;
+            });
+            if (!isNumberText(text)) {
+                if (outcome != NamedZone::Outcome::named) continue;
+                if (zone_.placeGaveCoordinates()) {
+                    longitudeKnown_ = true;
+                    zone_.showPlaceRows();
+                }
+                return;
+            }
+            const std::optional<float> zone = singleValue(valueOfText(text));
+            if (!zone || *zone < -12 || *zone > 12) continue;
+            takeZoneNumber(*zone);
+            return;
         }
-        state_.timeZone = *zone;
+    }
+
+    void takeZoneNumber(float zone) {
+        zone_.forget();
+        state_.timeZone = zone;
     }
 
     void askLongitude() {
@@ -228,6 +264,8 @@ private:
         }
         state_.longitudeValue = *value;
         state_.longitudeDirection = *value < 0 ? "EAST" : "WEST";
+        longitudeKnown_ = true;
+        if (!state_.zoneName.empty()) settleNamedZone();
     }
 
     void askLatitude() {
@@ -316,7 +354,7 @@ private:
         record[dateAt] = state_.birthDateText;
         record[timeAt] = trimmed(numberText(state_.clockTime));
         record[ampmAt] = state_.ampmText == "A.M." ? "A" : "P";
-        record[zoneAt] = trimmed(numberText(state_.timeZone));
+        record[zoneAt] = state_.zoneName.empty() ? trimmed(numberText(state_.timeZone)) : state_.zoneName;
         record[longitudeAt] = state_.longitudeText;
         record[latitudeAt] = state_.latitudeText;
         if (lastSaved_ && lastSaved_->record == record && !confirmSavingAgain(lastSaved_->number)) {
@@ -351,6 +389,8 @@ private:
     }
 
     void accept() {
+        for (const std::string& note : {zoneNote(state_), placeNote(state_)})
+            if (!note.empty()) state_.statusNotes.push_back(note);
         console_.locate(14, 1);
         console_.print(std::string(160, ' '));
         console_.setTextWindow(12, 25);
@@ -367,6 +407,10 @@ private:
     const std::string namesPath_;
     std::optional<SavedRecord> lastSaved_;
     std::string saveNote_;  // shown once by the next change menu
+    NamedZone zone_{state_, console_};
+    // The longitude has been typed or filled from a place: a local mean
+    // time can be taken from it.
+    bool longitudeKnown_ = false;
 };
 
 }  // namespace

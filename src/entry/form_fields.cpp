@@ -85,6 +85,20 @@ bool latitudeAccepted(std::string_view text, float v) {
     return length == 6 && letterIs(text, 4, ".");
 }
 
+GreenwichClock greenwichClockOnTheDay(float clockTime, float timeZone, bool morning) {
+    const float h = std::floor(clockTime) == 12 ? clockTime - 12.0f : clockTime;
+    double greenwich = ddmmToDecimal(double(h)) + (morning ? 0 : 12) + double(timeZone);
+    const double days = std::floor(greenwich / 24);
+    greenwich -= days * 24;
+    const bool afternoon = greenwich >= 12;
+    double hours = afternoon ? greenwich - 12 : greenwich;
+    if (std::floor(hours) == 0) hours += 12;
+    GreenwichClock clock;
+    clock.time = static_cast<float>(decimalToDdmm(hours));
+    clock.note = std::string(afternoon ? "PM" : "AM") + (days > 0 ? "-NEXT DAY" : days < 0 ? "-PREV DAY" : "");
+    return clock;
+}
+
 GreenwichClock greenwichClock(float clockTime, float timeZone, bool morning) {
     const float h = std::floor(clockTime) == 12 ? clockTime - 12.0f : clockTime;
     GreenwichClock clock;

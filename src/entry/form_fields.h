@@ -57,4 +57,9 @@ struct GreenwichClock {
 // precision; a result whose whole hours are 0 is given as 12.xx.
 GreenwichClock greenwichClock(float clockTime, float timeZone, bool morning);
 
+// The same for a zone given by name, which may lie beyond -12 to 12 hours
+// (14 hours ahead, or a local mean time): read on the 24-hour clock, so the
+// note may also be "PM-NEXT DAY" or "AM-PREV DAY".
+GreenwichClock greenwichClockOnTheDay(float clockTime, float timeZone, bool morning);
+
 }  // namespace vimora

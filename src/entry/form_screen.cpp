@@ -91,6 +91,37 @@ std::string readFieldAnswer(Console& console, const std::function<bool(const std
     return answer;
 }
 
+void writeAside(Console& console, int row, int colour, std::string_view text) {
+    const int cursorRow = console.cursorRow();
+    const int cursorColumn = console.cursorColumn();
+    const int foreground = console.foreground();
+    const int windowFirst = console.windowFirstRow();
+    const int windowLast = console.windowLastRow();
+    console.setTextWindow(1, console.textRows());
+    console.printAt(row, 1, colour, std::string(TextScreen::columns - 1, ' '));
+    console.locate(row, 1);
+    console.print(letterSlice(text, 0, TextScreen::columns - 1));
+    console.setTextWindow(windowFirst, windowLast);
+    console.locate(cursorRow, cursorColumn);
+    console.setColor(foreground);
+}
+
+std::vector<Cell> saveDataRows(const Console& console) {
+    std::vector<Cell> rows;
+    for (int row = 1; row <= dataLastRow; ++row)
+        for (int column = 1; column <= TextScreen::columns; ++column) rows.push_back(console.screen().cell(row, column));
+    return rows;
+}
+
+void restoreDataRows(Console& console, const std::vector<Cell>& rows) {
+    console.setTextWindow(1, console.textRows());
+    std::size_t k = 0;
+    for (int row = 1; row <= dataLastRow; ++row)
+        for (int column = 1; column <= TextScreen::columns; ++column, ++k)
+            if (k < rows.size()) console.printAt(row, column, rows[k].foreground, rows[k].letter.view());
+    console.setTextWindow(1, dataLastRow);
+}
+
 void writeStoredAnswer(Console& console, std::string_view value) {
     console.print("? ");
     const int room = TextScreen::columns - console.cursorColumn();

@@ -6,10 +6,28 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/console.h"
 
 namespace vimora {
+
+// Field labels and markers of the data rows.
+inline constexpr const char* nameLabel = "  NAME:                ";
+inline constexpr const char* dateLabel = "  DATE: DD MON YEAR=   ";
+inline constexpr const char* timeLabel = "  TIME: HH.MM=         ";
+inline constexpr const char* ampmLabel = "  A.M. (A) OR P.M. (P) ";
+inline constexpr const char* zoneLabel = "  TIME ZONE (IN HOURS) ";
+inline constexpr const char* longitudeLabel = "  LONGITUDE: DDD.MM=   ";
+inline constexpr const char* latitudeLabel = "  LATITUDE: DD.MM=     ";
+inline constexpr const char* noMarker = "   ";
+
+// The data rows that no field uses (below the latitude), and the detail
+// rows that no field's instructions reach.
+inline constexpr int firstFreeDataRow = 9;
+inline constexpr int lastFreeDataRow = 11;
+inline constexpr int firstFreeDetailRow = 22;
+inline constexpr int lastFreeDetailRow = 23;
 
 // Clears the detail area (text window rows 12 to 24), writes "DETAIL:" at
 // row 12 in colour 12 without ending the line, and sets colour 11.
@@ -35,6 +53,15 @@ void writeFieldLabel(Console& console, std::string_view marker, std::string_view
 // rows below show again what they showed before, and the cursor goes to the
 // start of the next row. Returns the answer, trimmed.
 std::string readFieldAnswer(Console& console, const std::function<bool(const std::string&)>& accepted);
+
+// Writes a line on `row` (blanked first) in `colour`, leaving the cursor,
+// colour and text window as they were.
+void writeAside(Console& console, int row, int colour, std::string_view text);
+
+// The data rows 1 to 11 as they stand, and puts them back after a screen
+// that cleared them.
+std::vector<Cell> saveDataRows(const Console& console);
+void restoreDataRows(Console& console, const std::vector<Cell>& rows);
 
 // Writes "? " and a value taken from the names file, cut to the letters a
 // typed answer could have on the rest of the row, and ends the line.

@@ -102,7 +102,7 @@ TEST_F(FormFixture, EachFieldIsAskedAgainUntilItsRuleHolds) {
         {1, {"02-SEP-1990", "02 SEP-1990", "2 SEP 1990", "32 SEP 1990", "02 EPO 1990"}},
         {2, {"13.00", "0.30", "ab"}},
         {3, {"X", "PM", ""}},
-        {4, {"13", "-12.5", "five"}},
+        {4, {"13", "-12.5", "five hours"}},  // no place is named "five hours"
         {5, {"180.00", "74.2", "-0.37"}},
         {6, {"4.52", "90.01", "-3.42"}},
     };
