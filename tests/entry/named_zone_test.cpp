@@ -11,7 +11,7 @@
 #include "core/number_format.h"
 #include "entry/entry_form.h"
 #include "entry/names_file.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "places/atlas.h"
 #include "places/data_files.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {
@@ -50,7 +51,7 @@ const SearchCase searchCases[] = {
     {"Springfie", "Springfield", "Missouri", "US"},        // a prefix
 };
 
-class AtlasSearchTest : public testing::TestWithParam<SearchCase> {};
+class AtlasSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(AtlasSearchTest, BestMatch) {
     const SearchCase& c = GetParam();
@@ -61,7 +62,7 @@ TEST_P(AtlasSearchTest, BestMatch) {
     EXPECT_EQ(found.front().countryCode, c.country) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AtlasSearchTest, testing::ValuesIn(searchCases));
+INSTANTIATE_TEST_SUITE_P(Texts, AtlasSearchTest, ::testing::ValuesIn(searchCases));
 
 TEST(AtlasTest, PlaceDataOfAMatch) {
     const std::vector<Place> found = committedAtlas().search("Goshen, NY", 10);
@@ -105,8 +106,8 @@ TEST(AtlasTest, TextsWithoutAMatch) {
 TEST(AtlasTest, LimitIsKept) { EXPECT_EQ(committedAtlas().search("San", 7).size(), 7u); }
 
 TEST(AtlasFileTest, MissingAndDamagedFilesAreRefused) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "atlas-files";
-    std::filesystem::create_directories(folder);
+    const testing::TempDir dir;
+    const std::filesystem::path folder = dir.path();
     std::string problem;
     EXPECT_FALSE(Atlas::open((folder / "absent.gz").string(), problem));
     EXPECT_NE(problem.find("missing"), std::string::npos);

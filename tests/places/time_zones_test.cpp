@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "places/time_zones.h"
+#include "support/temp_dir.h"
 
 namespace vimora {
 namespace {
@@ -111,7 +111,7 @@ const ZoneCase zoneCases[] = {
     {"America/New_York", {1880, 6, 1, 12 * 60}, LocalTimeKind::unique, 17762.0 / 3600, "LMT"},
 };
 
-class ZoneReadingTest : public testing::TestWithParam<ZoneCase> {};
+class ZoneReadingTest : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(ZoneReadingTest, MatchesZdumpAndTheKnownOffset) {
     const ZoneCase& c = GetParam();
@@ -150,7 +150,7 @@ TEST_P(ZoneReadingTest, MatchesZdumpAndTheKnownOffset) {
     EXPECT_EQ(reading->later.daylightSaving, last.dst);
 }
 
-INSTANTIATE_TEST_SUITE_P(IssueCases, ZoneReadingTest, testing::ValuesIn(zoneCases));
+INSTANTIATE_TEST_SUITE_P(IssueCases, ZoneReadingTest, ::testing::ValuesIn(zoneCases));
 
 TEST(ZoneReadingTest, RepeatedTimeGivesBothOffsetsInOrder) {
     const std::optional<LocalTimeReading> reading = readLocalTime("America/New_York", {2021, 11, 7, 90});
@@ -174,11 +174,10 @@ TEST(ZoneNameTest, ZoneNamesAreFoundWithoutRegardToCase) {
 }
 
 TEST(ZoneNameTest, WithoutTheDatabaseNoNameIsAZone) {
-    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-zoneinfo";
-    std::filesystem::create_directories(empty);
+    const testing::TempDir empty;
     const char* before = std::getenv("TZDIR");
     const std::string saved = before != nullptr ? before : "";
-    setenv("TZDIR", empty.c_str(), 1);
+    setenv("TZDIR", empty.path().c_str(), 1);
     // cctz keeps a zone it failed to load as failed: a zone no other test reads.
     EXPECT_EQ(knownZoneName("Antarctica/Troll"), std::nullopt);
     EXPECT_EQ(readLocalTime("Antarctica/Troll", {1990, 1, 1, 0}), std::nullopt);
