@@ -127,7 +127,7 @@ TEST_F(FormFixture, EachFieldIsAskedAgainUntilItsRuleHolds) {
 }
 
 TEST_F(FormFixture, ARefusedZoneLeavesTheRowsAsOnAFirstPass) {
-    const std::vector<std::string> refusedThenZone = {"x", "5..5", "5"};
+    const std::vector<std::string> refusedThenZone = {"xqzvwk", "5..5", "5"};  // texts no place is named
     HeadlessConsole firstPass;
     for (std::size_t f = 0; f < road.size(); ++f)
         for (const std::string& answer : f == 4 ? refusedThenZone : std::vector<std::string>{road[f]})
