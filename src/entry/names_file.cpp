@@ -1,9 +1,11 @@
 #include "entry/names_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <limits>
@@ -118,24 +120,31 @@ bool needsQuotes(const std::string& field) {
            isBlank(field.back());
 }
 
-// What appending needs to know of the old file.
-struct OldFile {
-    bool exists = false;
-    mode_t mode = 0644;
+// Where a new record goes in the old text and how its lines end.
+struct AppendPlace {
+    off_t at = 0;                 // the end of the text: the file's end or its closing Ctrl-Z
+    std::string displaced;        // the bytes from `at` to the file's end (the Ctrl-Z)
+    bool needsLineEnd = false;    // the last line of the text has no line end yet
+    std::string lineEnd = "\n";   // as the text's own last line end
 };
 
-// Checks that the old file (if any) is a regular, readable file that ends
-// between records, with nothing after a Ctrl-Z but the end of the file.
-std::optional<OldFile> examineOldFile(const std::string& path) {
-    OldFile old;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return old;
-        return std::nullopt;
+constexpr std::size_t lineEndLookBack = 4096;
+
+bool readAt(int fd, std::string& bytes, off_t at) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
-    if (!S_ISREG(info.st_mode)) return std::nullopt;
-    old.exists = true;
-    old.mode = info.st_mode & 07777;
+    return true;
+}
+
+// Checks that the old text ends between records, with nothing after a
+// Ctrl-Z but the end of the file, and finds where the new record goes.
+std::optional<AppendPlace> findAppendPlace(int fd, const std::string& path, off_t size) {
+    AppendPlace place;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     FieldReader reader(in);
@@ -144,55 +153,54 @@ std::optional<OldFile> examineOldFile(const std::string& path) {
     while (readRecord(reader, record, cutShort))
         if (cutShort) return std::nullopt;
     if (in.bad()) return std::nullopt;
-    if (in.peek() == dosEndOfFile) {
-        in.get();
-        if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    }
-    return old;
+    std::streambuf& text = *in.rdbuf();
+    const std::streamoff end = text.pubseekoff(0, std::ios::cur, std::ios::in);
+    if (end < 0 || end > size) return std::nullopt;
+    if (text.sgetc() == dosEndOfFile && (text.sbumpc(), text.sgetc()) != endOfText) return std::nullopt;
+    place.at = static_cast<off_t>(end);
+    place.displaced.resize(static_cast<std::size_t>(size - place.at));
+    const off_t lookFrom = place.at - static_cast<off_t>(std::min<off_t>(place.at, lineEndLookBack));
+    std::string tail(static_cast<std::size_t>(place.at - lookFrom), '\0');
+    if (!readAt(fd, place.displaced, place.at) || !readAt(fd, tail, lookFrom)) return std::nullopt;
+    place.needsLineEnd = !tail.empty() && !isLineEnd(static_cast<unsigned char>(tail.back()));
+    const std::size_t lastLineFeed = tail.rfind('\n');
+    if (lastLineFeed != std::string::npos ? lastLineFeed > 0 && tail[lastLineFeed - 1] == '\r'
+                                          : tail.find('\r') != std::string::npos)
+        place.lineEnd = "\r\n";
+    return place;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+// Opens the names file itself (a link's target) for appending, creating it
+// when missing; -1 when it is no regular file or cannot be opened.
+int openForAppend(const std::string& path, bool& created) {
+    struct stat info {};
+    created = false;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return -1;
+    int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        created = fd >= 0;
     }
-    return true;
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-// Writes the old content (without a final Ctrl-Z) and the new line into fd.
-bool writeNewContent(int fd, const std::string& path, bool oldExists, const std::string& line) {
-    char last = '\n';
-    bool crlf = false;
-    if (oldExists) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::string chunk(1 << 16, '\0');
-        while (in) {
-            in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-            std::string part = chunk.substr(0, static_cast<std::size_t>(in.gcount()));
-            if (const std::size_t stop = part.find(dosEndOfFile); stop != std::string::npos) part.resize(stop);
-            if (part.empty()) continue;
-            if (part.find('\r') != std::string::npos) crlf = true;
-            last = part.back();
-            if (!writeAll(fd, part)) return false;
-        }
-        if (in.bad()) return false;
-    }
-    const std::string lineEnd = crlf ? "\r\n" : "\n";
-    std::string tail = isLineEnd(last) ? std::string() : lineEnd;
-    tail += line + lineEnd;
-    return writeAll(fd, tail);
-}
-
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Writes the new bytes at their place with one write and waits for the
+// disk; on failure puts the old text back.
+bool writeInPlace(int fd, const AppendPlace& place, off_t oldSize, const std::string& bytes) {
+    ssize_t written = 0;
+    do written = ::pwrite(fd, bytes.data(), bytes.size(), place.at);
+    while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0) return true;
+    if (::ftruncate(fd, place.at) == 0 && !place.displaced.empty())
+        (void)!::pwrite(fd, place.displaced.data(), place.displaced.size(), place.at);
+    (void)!::ftruncate(fd, oldSize);
+    ::fsync(fd);
+    return false;
 }
 
 }  // namespace
@@ -251,19 +259,22 @@ std::string namesRecordLine(const NamesRecord& record) {
 }
 
 bool appendNamesRecord(const std::string& path, const NamesRecord& record) {
-    const std::optional<OldFile> old = examineOldFile(path);
-    if (!old) return false;
-    std::string temporary = directoryOf(path) + "/.NAMES.FIL.XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    bool created = false;
+    const int fd = openForAppend(path, created);
     if (fd < 0) return false;
-    bool written = writeNewContent(fd, path, old->exists, namesRecordLine(record));
-    written = written && ::fchmod(fd, old->mode) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    struct stat info {};
+    bool done = ::fstat(fd, &info) == 0;
+    const std::optional<AppendPlace> place = done ? findAppendPlace(fd, path, info.st_size) : std::nullopt;
+    if (place) {
+        const std::string bytes =
+            (place->needsLineEnd ? place->lineEnd : std::string()) + namesRecordLine(record) + place->lineEnd;
+        done = writeInPlace(fd, *place, info.st_size, bytes);
+    } else {
+        done = false;
     }
-    return true;
+    ::close(fd);
+    if (!done && created) ::unlink(path.c_str());
+    return done;
 }
 
 }  // namespace vimora

@@ -56,10 +56,13 @@ std::optional<NamesContent> readNamesFile(const std::string& path, std::size_t c
 std::string namesRecordLine(const NamesRecord& record);
 
 // Adds a record at the end of the names file (creating it when missing).
-// The new content is written to a fresh file beside the old one and renamed
-// over it, so the old records are never damaged: on any failure, or when the
-// old file ends inside a record, the old file stays as it was and false is
-// returned.
+// The record is appended to the file itself, so a symbolic link keeps
+// pointing at it, hard links keep sharing it, and its owner, group and mode
+// stay as they are: the whole record (after a line end when the last line
+// has none, and over a closing Ctrl-Z) goes in one write, then to the disk.
+// The old records are never damaged: when the file is no regular file, is
+// being saved to by another program, ends inside a record, or the write
+// fails, the file is cut back to its old bytes and false is returned.
 bool appendNamesRecord(const std::string& path, const NamesRecord& record);
 
 }  // namespace vimora

@@ -1,7 +1,12 @@
 #include "entry/names_file.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -163,6 +168,65 @@ TEST(NamesFileAppend, LeavesTheOldFileAloneWhenItCannotAppendSafely) {
     }
     TempDir dir;
     EXPECT_FALSE(appendNamesRecord(dir.file("missing/NAMES.FIL"), typical));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(appendNamesRecord(dir.file("pipe"), typical));
+    EXPECT_FALSE(appendNamesRecord(dir.path().string(), typical));
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero");
+    EXPECT_FALSE(appendNamesRecord(dir.file("zero"), typical));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe"));
+}
+
+const std::string bobLine = "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n";
+const std::string annLine = "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\n";
+
+struct stat statusOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+TEST(NamesFileAppend, TheFileItselfGetsTheRecordThroughLinksWithItsModeAndOwner) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "shared");
+    const std::string shared = dir.write("shared/NAMES.FIL", bobLine);
+    ::chmod(shared.c_str(), 0640);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(shared.c_str(), 4321, 4322), 0);
+    }
+    std::filesystem::create_symlink("shared/NAMES.FIL", dir.path() / "NAMES.FIL");
+    std::filesystem::create_hard_link(shared, dir.path() / "hard-link.FIL");
+    const struct stat before = statusOf(shared);
+
+    ASSERT_TRUE(appendNamesRecord(dir.file("NAMES.FIL"), typical));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "NAMES.FIL"));
+    EXPECT_EQ(dir.read("shared/NAMES.FIL"), bobLine + annLine);
+    EXPECT_EQ(dir.read("hard-link.FIL"), bobLine + annLine);
+    const struct stat after = statusOf(shared);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "shared"), {}), 1);
+}
+
+// A write the file system cuts short (here by the file size limit) leaves
+// the old bytes, a closing Ctrl-Z included, exactly as they were.
+TEST(NamesFileAppend, AFailedWriteIsCutBackToTheOldBytes) {
+    TempDir dir;
+    const std::string old = bobLine + "\x1a";
+    const std::string path = dir.write("NAMES.FIL", old);
+    const auto keptHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit kept {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+    struct rlimit small = kept;
+    small.rlim_cur = old.size() + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool appended = appendNamesRecord(path, typical);
+    ::setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, keptHandler);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(dir.read("NAMES.FIL"), old);
 }
 
 }  // namespace
