@@ -184,7 +184,11 @@ void writeClockLine(const ChartState& state, Console& console, int row) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     console.printAt(row, 33, 12, formatPicture("##.##", state.clockTime) + " " + mark);
     console.printAt(row, 35, 12, ":");
-    console.printAt(row, 43, 12, "(" + formatPicture("##.#", state.timeZone) + ")");
+    // A zone of two digits east of Greenwich does not fit "##.#": it is
+    // written whole without the overflow mark, which would reach the ring.
+    std::string zone = formatPicture("##.#", state.timeZone);
+    if (!zone.empty() && zone.front() == '%') zone.erase(0, 1);
+    console.printAt(row, 43, 12, "(" + zone + ")");
 }
 
 void writeCoordinatesLine(const ChartState& state, Console& console, int row) {

@@ -108,7 +108,8 @@ void writeTextBlock(const ChartState& state, Console& console, const TextBlockRo
 void writeWheelName(const ChartState& state, Console& console, int row, std::size_t maxLetters);
 // clockTime "##.##", a blank and the A.M./P.M. mark in lower case from
 // column 33, a colon over the decimal point, and the zone "(##.#)" at
-// column 43; colour 12.
+// column 43 (a zone that needs more places is written whole, without the
+// overflow mark); colour 12.
 void writeClockLine(const ChartState& state, Console& console, int row);
 // Longitude and latitude magnitudes from column 35, colour 13, with the first
 // letters of their directions over the decimal points ("74W20, 41N52").

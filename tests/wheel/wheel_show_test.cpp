@@ -164,6 +164,29 @@ TEST_F(WheelShowTest, CoordinatesLine) {
     }
 }
 
+TEST_F(WheelShowTest, ClockLineKeepsEveryZoneInsideTheBlock) {
+    const std::pair<float, const char*> cases[] = {
+        {5.0f, " 2:45 p.m.( 5.0)"},
+        {12.0f, " 2:45 p.m.(12.0)"},
+        {-1.0f, " 2:45 p.m.(-1.0)"},
+        // Two digits east of Greenwich need one place more than "##.#".
+        {-11.5f, " 2:45 p.m.(-11.5)"},
+        {-12.0f, " 2:45 p.m.(-12.0)"},
+    };
+    for (const auto& [zone, line] : cases) {
+        PictureConsole shown{std::vector<std::string>{"x", "x"}};
+        state.wheel = WheelState{};
+        state.personName = "ANNA";
+        state.clockTime = 2.45f;
+        state.ampmText = "P.M.";
+        state.timeZone = zone;
+        showEgaWheel(state, shown);
+        showVgaWheel(state, shown);
+        EXPECT_EQ(textRow(shown.shown.at(0).text, 13), std::string(32, ' ') + line);
+        EXPECT_EQ(textRow(shown.shown.at(1).text, 30), std::string(32, ' ') + line);
+    }
+}
+
 TEST_F(WheelShowTest, NameQuestionAndSecondShowing) {
     state.personName = "THIRTEEN LETT";  // 13 letters
     console = PictureConsole{};
