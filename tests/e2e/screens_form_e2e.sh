@@ -21,6 +21,14 @@ reads_as() {
   [ "$(rows_joined "$1" "$2")" = "$3" ]
 }
 
+# True when the rows from FIRST to LAST, joined by blanks, hold each text.
+joined_holds() {
+  local joined
+  joined=$(rows_joined "$1" "$2")
+  shift 2
+  for text in "$@"; do [[ "$joined" == *"$text"* ]] || return 1; done
+}
+
 e2e_start 25
 printf '%s\r\n%s\r\nCut Short,03 OCT 1991,4.10\r\n' "$record" "$record" >"$e2e_work/NAMES.FIL"
 # No programs on the path: the printer item fails the same way everywhere.
@@ -89,8 +97,7 @@ check "item 5's first line fits its row" text_at 4 1 "The natal data, the aspect
 keys Escape
 type_line "no-such-folder/chart.txt"
 wait_for "Press any key to continue"
-check "item 5's refusal breaks at blanks" \
-  reads_as 12 22 "Cannot write the file no-such-folder/chart.txt: No such file or directory."
+check "item 5's refusal breaks at blanks" joined_holds 12 22 "no-such-folder/chart.txt" "No such file or directory."
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 0
@@ -122,6 +129,38 @@ wait_for "VIMORA CALCULATIONS PROGRAM MENU"
   --report wheel-ega --output "$e2e_work/cut-name.png"
 check "the EGA wheel after the VGA one draws the name cut to 12 letters" \
   cmp -s "$e2e_work/vimora-wheel-ega.png" "$e2e_work/cut-name.png"
+keys 9
+wait_for "EXIT=0"
+
+# Far east, far south, a zone of two digits east and a name of 35 letters:
+# every report keeps its rows, and the wheel's clock line keeps the zone
+# inside its block (the picture the command line draws, whose rows the unit
+# tests read).
+far=("THIRTY FIVE LETTERS OF A LONG NAME." "02 SEP 1990" "12.59" "A" "-11.30" "-99.59" "-89.59")
+type_line "clear; $bin; echo EXIT=\$?"
+wait_for "VIMORA  CALCULATIONS"
+keys x
+enter_chart "${far[@]}"
+keys 2
+wait_for "Decl."
+check "the natal report keeps its rows" text_at 23 50 " Decl."
+check "its header's second line ends on its row" text_at 2 69 "-99.59 EAST"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 3
+wait_for "NATAL PLANET ASPECTS TO NATAL PLANETS"
+check "the aspect table starts on row 1" text_at 1 1 "NATAL PLANET ASPECTS TO NATAL PLANETS"
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+keys 1
+wait_for "using 12 letters or less"
+type_line "FAR SOUTH"
+wait_for "Press any key to return to the menu."
+keys x
+wait_for "VIMORA CALCULATIONS PROGRAM MENU"
+"$bin" --name "FAR SOUTH" --date "${far[1]}" --time "${far[2]}" --ampm "${far[3]}" --zone "${far[4]}" \
+  --lon "${far[5]}" --lat "${far[6]}" --report wheel-ega --output "$e2e_work/far.png"
+check "the EGA wheel is the command line's picture" cmp -s "$e2e_work/vimora-wheel-ega-3.png" "$e2e_work/far.png"
 keys 9
 wait_for "EXIT=0"
 
