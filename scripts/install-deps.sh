@@ -11,6 +11,7 @@ packages=(
   console-setup-linux
   tmux xvfb xdotool
   file man-db dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -141,16 +141,14 @@ LoadedFont parsePsf2(const std::vector<std::uint8_t>& bytes, const std::string& 
 
 }  // namespace
 
-LoadedFont loadPsfFont(const std::string& path) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes) return {std::nullopt, path + " could not be read"};
+LoadedFont parsePsfFont(const std::vector<std::uint8_t>& bytes, const std::string& name) {
     LoadedFont loaded;
-    if (bytes->size() >= psf2HeaderBytes && std::equal(psf2Magic, psf2Magic + 4, bytes->begin()))
-        loaded = parsePsf2(*bytes, path);
-    else if (bytes->size() >= psf1HeaderBytes && std::equal(psf1Magic, psf1Magic + 2, bytes->begin()))
-        loaded = parsePsf1(*bytes, path);
+    if (bytes.size() >= psf2HeaderBytes && std::equal(psf2Magic, psf2Magic + 4, bytes.begin()))
+        loaded = parsePsf2(bytes, name);
+    else if (bytes.size() >= psf1HeaderBytes && std::equal(psf1Magic, psf1Magic + 2, bytes.begin()))
+        loaded = parsePsf1(bytes, name);
     else
-        return {std::nullopt, path + " is not a PSF console font"};
+        return {std::nullopt, name + " is not a PSF console font"};
     if (loaded.font) {
         for (const char32_t stand : {U'\uFFFD', U'?'}) {
             const auto found = loaded.font->glyphOfLetter.find(stand);
@@ -161,6 +159,12 @@ LoadedFont loadPsfFont(const std::string& path) {
         }
     }
     return loaded;
+}
+
+LoadedFont loadPsfFont(const std::string& path) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes) return {std::nullopt, path + " could not be read"};
+    return parsePsfFont(*bytes, path);
 }
 
 std::string installConsoleFonts(GraphicsScreen& screen) {
