@@ -89,6 +89,7 @@ TEST(PrecisePositions, AgreeWithAnIndependentReferenceFrom1885To2099) {
             SCOPED_TRACE("year " + std::to_string(birth.year) + ", body " + std::to_string(body));
             EXPECT_NEAR(angleDifference(state.bodyLongitude[body], reference.longitude), 0, referenceTolerance(body));
             EXPECT_NEAR(state.bodyLatitude[body], reference.latitude, referenceTolerance(body));
+            EXPECT_NEAR(state.bodyDeclination[body], reference.declination, referenceTolerance(body));
         }
     }
 #endif
@@ -221,19 +222,10 @@ TEST(PreciseBodies, PointsOfTheChartAndTheTrueNode) {
     EXPECT_EQ(state.bodyLongitude[body::midheaven], state.houseCusp[1]);
 }
 
-TEST(PreciseBodies, DeclinationsUseTheTrueObliquity) {
+TEST(PreciseBodies, TheObliquityIsTheTrueOne) {
     ChartState state = typedChart({1990, 9, 2, 2.45f, true, 5, 74.20f, 41.52f});
     ASSERT_TRUE(computePrecise(state));
-    const double obliquity = -state.negObliquity / degree;
-    EXPECT_NEAR(obliquity, 23.4421, 0.0001);  // mean 23.4405 plus nutation
-    for (int body = 1; body <= 10; ++body) {
-        const double lambda = state.bodyLongitude[body] * degree;
-        const double beta = state.bodyLatitude[body] * degree;
-        const double eps = obliquity * degree;
-        const double expected =
-            std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) / degree;
-        EXPECT_NEAR(state.bodyDeclination[body], expected, 1e-12) << body;
-    }
+    EXPECT_NEAR(-state.negObliquity / degree, 23.44211, 0.00001);  // mean 23.44049 plus nutation
 }
 
 // The data files' values, from make_data_file_table.py.

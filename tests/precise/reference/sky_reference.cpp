@@ -118,7 +118,10 @@ ApparentPosition referencePosition(int body, double julianDayTt) {
     double longitude = 0;
     double latitude = 0;
     eraC2s(ecliptic, &longitude, &latitude);
-    return {eraAnp(longitude) * ERFA_DR2D, latitude * ERFA_DR2D};
+    double ascension = 0;
+    double declination = 0;
+    eraC2s(trueEquatorial, &ascension, &declination);
+    return {eraAnp(longitude) * ERFA_DR2D, latitude * ERFA_DR2D, declination * ERFA_DR2D};
 }
 
 }  // namespace vimora::test

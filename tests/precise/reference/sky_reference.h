@@ -11,8 +11,9 @@
 namespace vimora::test {
 
 struct ApparentPosition {
-    double longitude;  // degrees in [0, 360)
-    double latitude;   // degrees
+    double longitude;    // degrees in [0, 360)
+    double latitude;     // degrees
+    double declination;  // degrees, from the true equator of the date
 };
 
 // The body (BodyIndex 1 to 10) at a dynamical time (TT, Julian day).
