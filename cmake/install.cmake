@@ -3,7 +3,7 @@
 #   bin/vimora
 #   share/vimora/                  the tree's data/ folder, when it exists
 #   share/man/man1/vimora.1
-#   share/doc/vimora/              README, licence texts
+#   share/doc/vimora/              README, copyright, licence texts
 #   share/bash-completion/completions/vimora
 include(GNUInstallDirs)
 
@@ -12,7 +12,8 @@ install(FILES doc/vimora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES completion/vimora.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME vimora)
 
-set(vimora_docs README.md)
+# doc/copyright is the licence summary Debian keeps for every package.
+set(vimora_docs README.md doc/copyright)
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
   list(APPEND vimora_docs LICENSE)
 endif()

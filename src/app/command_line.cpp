@@ -236,7 +236,11 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
                  "Run without options (or with --ephemeris alone) for the interactive program.",
                  "vimora"};
     app.set_version_flag("--version", versionText, "print the version and the libraries' versions, then exit");
-    app.footer("The keys and screens of the interactive program, the names file and examples: man vimora");
+    app.footer("The keys and screens of the interactive program, the names file and examples: man vimora\n\n"
+               "The precise mode computes with the Swiss Ephemeris of Astrodienst AG and its data files,\n"
+               "made from the JPL ephemeris DE431 of the Jet Propulsion Laboratory, NASA.\n"
+               "vimora is free software under the GNU Affero General Public License, version 3 or later\n"
+               "(AGPL-3.0-or-later), with no warranty: see the file LICENSE, installed in share/doc/vimora.");
     const std::string birthData = "Birth data";
     app.add_option("--name", texts.name, "the person's name (default: empty)")->group(birthData);
     app.add_option("--date", texts.date, "birth date as DD MON YEAR, e.g. \"02 SEP 1990\"")

@@ -10,7 +10,7 @@ std::string versionText() {
     std::string text = "vimora " VIMORA_VERSION;
     if (*VIMORA_REVISION != '\0') text += "\nrevision " VIMORA_REVISION;
     text += "\n" + pngLibraryVersions() + " (the wheel pictures)";
-    text += "\nSwiss Ephemeris " + swissEphemerisVersion() + " (the precise mode)";
+    text += "\nSwiss Ephemeris " + swissEphemerisVersion() + " (the precise mode)\n" + ephemerisDataFilesNote();
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vimora {
 
@@ -18,6 +19,25 @@ void useEphemerisFolder(const std::string& folder);
 
 // The Swiss Ephemeris library's version, e.g. "2.10.03".
 std::string swissEphemerisVersion();
+
+// Years AD, first to last inclusive.
+struct YearSpan {
+    int first;
+    int last;
+    bool operator==(const YearSpan&) const = default;
+};
+
+// The years the data files in `folders` (one folder, or several joined by
+// ':') cover, in order, joined where they meet: the years of each pair of a
+// planet file sepl_NN.se1 and a Moon file semo_NN.se1, 600 years from AD
+// NN00 (sepl_18.se1: 1800 to 2399). Files of years BC are not counted.
+std::vector<YearSpan> dataFileYears(const std::string& folders);
+
+// One line about the data files the library reads (SE_EPHE_PATH when set,
+// else defaultEphemerisFolder()): the JPL ephemeris they were made from,
+// their years and their folder; or that there are none there and the
+// analytic theory is used.
+std::string ephemerisDataFilesNote();
 
 // Readies the calling thread with defaultEphemerisFolder() unless it was
 // readied before.

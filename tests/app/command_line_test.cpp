@@ -181,6 +181,7 @@ TEST(CommandLine, VersionAndHelpNeedNoBirthData) {
     EXPECT_LT(help.out.find("--lat"), reports);
     EXPECT_LT(reports, help.out.find("--output"));
     EXPECT_NE(help.out.find("man vimora"), std::string::npos);
+    EXPECT_NE(help.out.find("(AGPL-3.0-or-later)"), std::string::npos);
 }
 
 std::vector<std::string> preciseRoad(const std::string& report) {
