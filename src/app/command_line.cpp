@@ -77,8 +77,8 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     const std::string date = trimmed(given.date);
     const std::optional<BirthDate> birthDate = readBirthDate(date, state.monthCodes, true);
     if (!birthDate)
-        return FieldRefusal{"--date", "exactly 11 characters DD MON YEAR with blanks at positions 3 and 7, a day from "
-                                      "01 to 31 and a month JAN to DEC, e.g. \"02 SEP 1990\""};
+        return FieldRefusal{"--date", "exactly 11 characters DD MON YEAR with blanks at positions 3 and 7, a month JAN "
+                                      "to DEC and a day within it, e.g. \"02 SEP 1990\""};
     const std::optional<float> clockTime = readTypedClockTime(trimmed(given.time));
     if (!clockTime)
         return FieldRefusal{"--time", "a 12-hour clock time HH.MM (or HH:MM) from 1.00 up to, not including, 13, "
@@ -87,7 +87,7 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     if (letter != "A" && letter != "P") return FieldRefusal{"--ampm", "A for an A.M. birth or P for a P.M. birth"};
     const std::string zoneText = trimmed(given.zone);
     const std::optional<float> zone = isNumberText(zoneText) ? singleValue(valueOfText(zoneText)) : std::nullopt;
-    if (!zone || *zone < -12 || *zone > 12)
+    if (!zone || !zoneInRange(*zone))
         return FieldRefusal{"--zone", "a number of hours behind Greenwich from -12 to 12, east negative"};
     const std::string longitudeText = trimmed(given.longitude);
     const std::optional<float> longitude = singleValue(valueOfText(longitudeText));

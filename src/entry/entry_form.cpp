@@ -22,9 +22,10 @@ constexpr int saveNoteRow = 22;
 constexpr int fieldRowWidth = 79;
 
 // One pass of the form over the chart state. A field taken from a names-file
-// record is used as it stands, except that a value the form cannot use at
-// all (a date without a known month, a number too large for a single) is
-// asked for instead.
+// record is read by the record's layout, without the typed fields' length
+// and position checks, but a value outside the range a typed value must
+// keep (a date without a known month or past its month's end, a time, zone,
+// longitude or latitude out of range) is asked for instead.
 class EntryForm {
 public:
     EntryForm(ChartState& state, Console& console, std::string namesPath)
@@ -146,6 +147,7 @@ private:
             if (fromRecord) {
                 writeStoredAnswer(console_, state_.timeField[0]);
                 time = singleValue(valueOfText(state_.timeField[0]));
+                if (time && !clockTimeInRange(*time)) time.reset();
                 fromRecord = false;
             } else {
                 time = readTypedClockTime(console_.inputLine(""));
@@ -201,7 +203,7 @@ private:
                     return;
                 }
                 const std::optional<float> zone = singleValue(valueOfText(stored));
-                if (!zone) continue;
+                if (!zone || !zoneInRange(*zone)) continue;
                 console_.printLine("?" + formatPlain(*zone));
                 takeZoneNumber(*zone);
                 return;
@@ -222,7 +224,7 @@ private:
                 return;
             }
             const std::optional<float> zone = singleValue(valueOfText(text));
-            if (!zone || *zone < -12 || *zone > 12) continue;
+            if (!zone || !zoneInRange(*zone)) continue;
             takeZoneNumber(*zone);
             return;
         }
@@ -260,7 +262,8 @@ private:
                 state_.longitudeText = console_.inputLine("");
             }
             value = singleValue(valueOfText(state_.longitudeText));
-            if (value && checked && !longitudeAccepted(state_.longitudeText, *value)) value.reset();
+            if (value && !(checked ? longitudeAccepted(state_.longitudeText, *value) : longitudeInRange(*value)))
+                value.reset();
         }
         state_.longitudeValue = *value;
         state_.longitudeDirection = *value < 0 ? "EAST" : "WEST";
@@ -295,7 +298,8 @@ private:
                 state_.latitudeText = console_.inputLine("");
             }
             value = singleValue(valueOfText(state_.latitudeText));
-            if (value && checked && !latitudeAccepted(state_.latitudeText, *value)) value.reset();
+            if (value && !(checked ? latitudeAccepted(state_.latitudeText, *value) : latitudeInRange(*value)))
+                value.reset();
         }
         state_.latitudeValue = *value;
         state_.latitudeDirection = *value < 0 ? "SOUTH" : "NORTH";

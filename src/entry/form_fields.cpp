@@ -38,6 +38,13 @@ std::optional<int> monthOfCode(const std::string& monthCodes, std::string_view c
     return std::nullopt;
 }
 
+int daysInMonth(int month, int year) {
+    static constexpr int days[monthCount] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    constexpr int lastJulianYear = 1582;
+    const bool leap = year <= lastJulianYear ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 std::optional<BirthDate> readBirthDate(std::string_view text, const std::string& monthCodes, bool typed) {
     const double dayValue = valueOfText(letterSlice(text, 0, 2));
     if (typed) {
@@ -48,7 +55,7 @@ std::optional<BirthDate> readBirthDate(std::string_view text, const std::string&
     const std::optional<int> month = monthOfCode(monthCodes, code);
     const std::optional<std::int16_t> day = roundedInt16(dayValue);
     const std::optional<std::int16_t> year = roundedInt16(valueOfText(letterSlice(text, 7, 4)));
-    if (!month || !day || !year) return std::nullopt;
+    if (!month || !day || !year || *day < 1 || *day > daysInMonth(*month, *year)) return std::nullopt;
     BirthDate date;
     date.day = *day;
     date.month = static_cast<std::int16_t>(*month);
@@ -67,20 +74,25 @@ std::optional<float> readTypedClockTime(std::string_view text) {
     for (char& c : points)
         if (c == ':') c = '.';
     const std::optional<float> value = singleValue(valueOfText(points));
-    if (!value || *value < 1 || !(*value < 13)) return std::nullopt;
+    if (!value || !clockTimeInRange(*value)) return std::nullopt;
     return value;
 }
 
+bool clockTimeInRange(float time) { return time >= 1 && time < 13; }
+bool zoneInRange(float zone) { return zone >= -12 && zone <= 12; }
+bool longitudeInRange(float longitude) { return std::fabs(longitude) < 180; }
+bool latitudeInRange(float latitude) { return std::fabs(latitude) <= 90; }
+
 bool longitudeAccepted(std::string_view text, float v) {
     const std::size_t length = letterCount(text);
-    if (!(std::fabs(v) < 180)) return false;
+    if (!longitudeInRange(v)) return false;
     if (v >= 0) return (length == 5 && letterIs(text, 3, ".")) || (length == 6 && letterIs(text, 4, "."));
     return (length == 6 && letterIs(text, 4, ".")) || (length == 7 && letterIs(text, 5, "."));
 }
 
 bool latitudeAccepted(std::string_view text, float v) {
     const std::size_t length = letterCount(text);
-    if (!(std::fabs(v) <= 90)) return false;
+    if (!latitudeInRange(v)) return false;
     if (v >= 0) return length == 5 && letterIs(text, 3, ".");
     return length == 6 && letterIs(text, 4, ".");
 }

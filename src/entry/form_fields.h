@@ -22,17 +22,30 @@ struct BirthDate {
 // case; nothing when the code is not one of them.
 std::optional<int> monthOfCode(const std::string& monthCodes, std::string_view code);
 
+// Days in a month of a year by the calendar the Julian day number uses for
+// it: Julian leap years (every fourth) up to 1582, Gregorian ones after.
+int daysInMonth(int month, int year);
+
 // Reads "DD MON YEAR". A typed date must have exactly 11 letters with blanks
 // at positions 3 and 7 and a day from 1 to 31; a date taken from the names
 // file is read without those checks. Either way the month code at positions
-// 4 to 6 must be one of `monthCodes`, and the day (positions 1 and 2) and the
-// year (positions 8 to 11) are rounded to integers and must fit 16 bits.
+// 4 to 6 must be one of `monthCodes`, the day (positions 1 and 2) and the
+// year (positions 8 to 11) are rounded to integers and must fit 16 bits, and
+// the day must lie within its month.
 std::optional<BirthDate> readBirthDate(std::string_view text, const std::string& monthCodes, bool typed);
 
 // A number as a single, or nothing when it does not fit one.
 std::optional<float> singleValue(double value);
 
-// A typed clock time "HH.MM" (":" read as "."): from 1 up to, not including, 13.
+// The ranges of the values, typed or taken from a names-file record: a
+// clock time from 1 up to, not including, 13; a zone from -12 to 12 hours; a
+// longitude below 180 and a latitude not above 90 degrees either way.
+bool clockTimeInRange(float time);
+bool zoneInRange(float zone);
+bool longitudeInRange(float longitude);
+bool latitudeInRange(float latitude);
+
+// A typed clock time "HH.MM" (":" read as "."), in its range.
 std::optional<float> readTypedClockTime(std::string_view text);
 
 // The layout of a typed longitude DDD.MM of value v: 5 or 6 letters with the

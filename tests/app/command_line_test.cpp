@@ -118,7 +118,7 @@ TEST(CommandLine, RefusedTextsNameTheirFieldAndExitTwo) {
         const char* option;
         const char* text;
     };
-    const Case cases[] = {{"--date", "2 SEP 1990"}, {"--date", "02-SEP-1990"}, {"--date", "32 SEP 1990"},
+    const Case cases[] = {{"--date", "2 SEP 1990"}, {"--date", "02-SEP-1990"}, {"--date", "32 SEP 1990"}, {"--date", "31 FEB 1990"},
                           {"--date", "02 XYZ 1990"}, {"--time", "13.00"},      {"--time", "0.30"},
                           {"--ampm", "X"},           {"--zone", "13"},         {"--zone", "five"},
                           {"--lon", "180.00"},       {"--lon", "74.2"},        {"--lat", "4.52"},

@@ -254,6 +254,40 @@ TEST_F(FormFixture, StoredDateWithoutAMonthIsTyped) {
     EXPECT_EQ(state.gmtDayNote, "PM");
 }
 
+// A stored value outside what the form takes typed (a zone of 1e10 would
+// break the computation) is asked for by typing; the rest of the record stays.
+TEST_F(FormFixture, StoredValuesOutOfRangeAreTyped) {
+    struct Case {
+        const char* record;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"Ann,31 FEB 1990,2.45,P,5,74.20,41.52", "02 SEP 1990"}, {"Ann,00 SEP 1990,2.45,P,5,74.20,41.52", "02 SEP 1990"},
+        {"Ann,02 SEP 1990,13.00,P,5,74.20,41.52", "2.45"},       {"Ann,02 SEP 1990,0.45,P,5,74.20,41.52", "2.45"},
+        {"Ann,02 SEP 1990,1e9,P,5,74.20,41.52", "2.45"},         {"Ann,02 SEP 1990,2.45,P,1e10,74.20,41.52", "5"},
+        {"Ann,02 SEP 1990,2.45,P,-12.5,74.20,41.52", "5"},       {"Ann,02 SEP 1990,2.45,P,5,180.00,41.52", "74.20"},
+        {"Ann,02 SEP 1990,2.45,P,5,-1e30,41.52", "74.20"},       {"Ann,02 SEP 1990,2.45,P,5,74.20,90.01", "41.52"},
+        {"Ann,02 SEP 1990,2.45,P,5,74.20,-1e10", "41.52"},
+    };
+    for (const Case& c : cases) {
+        TempDir own;
+        own.write("NAMES.FIL", std::string(c.record) + "\n");
+        ChartState fresh;
+        initChartState(fresh);
+        HeadlessConsole keys;
+        keys.type("");
+        keys.type("1");
+        keys.type(c.typed);
+        keys.press(keys::enter);
+        ASSERT_NO_THROW(runEntryForm(fresh, keys, own.file("NAMES.FIL"))) << c.record;
+        EXPECT_EQ(fresh.birthDateText, "02 SEP 1990") << c.record;
+        EXPECT_EQ(fresh.clockTime, 2.45f) << c.record;
+        EXPECT_EQ(fresh.timeZone, 5.0f) << c.record;
+        EXPECT_EQ(fresh.longitudeValue, 74.20f) << c.record;
+        EXPECT_EQ(fresh.latitudeValue, 41.52f) << c.record;
+    }
+}
+
 TEST_F(FormFixture, NamesFileTroubleStartsTheFormAgain) {
     struct Case {
         const char* what;

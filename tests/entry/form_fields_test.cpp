@@ -35,6 +35,28 @@ TEST(BirthDate, TypedDatesFollowTheLayout) {
     for (const Case& c : cases) EXPECT_EQ(readBirthDate(c.text, monthCodes(), true).has_value(), c.accepted) << c.text;
 }
 
+// A day past its month's end is refused whether typed or stored; February
+// has 29 days by the Julian calendar's rule up to 1582 and the Gregorian
+// one after, as the Julian day number counts them.
+TEST(BirthDate, TheDayLiesWithinItsMonth) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"31 JAN 1990", true},  {"31 FEB 1990", false}, {"29 FEB 1990", false}, {"28 FEB 1990", true},
+        {"29 FEB 1992", true},  {"29 FEB 2000", true},  {"29 FEB 1900", false}, {"29 FEB 1500", true},
+        {"29 FEB 1582", false}, {"29 FEB 1580", true},  {"30 APR 1990", true},  {"31 APR 1990", false},
+        {"31 JUN 1990", false}, {"31 SEP 1990", false}, {"31 NOV 1990", false}, {"31 DEC 1990", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readBirthDate(c.text, monthCodes(), true).has_value(), c.accepted) << c.text;
+        EXPECT_EQ(readBirthDate(c.text, monthCodes(), false).has_value(), c.accepted) << c.text;
+    }
+    EXPECT_FALSE(readBirthDate("00 SEP 1990", monthCodes(), false));
+    EXPECT_FALSE(readBirthDate("-1 SEP 1990", monthCodes(), false));
+}
+
 TEST(BirthDate, GivesDayMonthYearAndCapitalText) {
     const std::optional<BirthDate> date = readBirthDate("02 sep 1990", monthCodes(), true);
     ASSERT_TRUE(date);
