@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_fixture.h"
+#include "support/frame_console.h"
 #include "reports/reports.h"
 
 namespace vimora {
@@ -158,19 +159,22 @@ TEST_F(NatalReportTest, HouseHeadingNamesTheSystemTheCuspsCameFrom) {
 
 TEST_F(NatalReportTest, DiskAndPrinterShowOnlyABlinkingNoticeAndDoNotWait) {
     state.diskFileName = "natal.txt";
-    HeadlessConsole console;
+    testing::FrameConsole console;
     reportOnDisk(state, console, printNatalReport);
     EXPECT_EQ(console.rowText(5), std::string(20, ' ') + "I am printing to disk file 'NATAL.TXT'");
     EXPECT_EQ(console.colourAt(5, 21), 26);
     EXPECT_EQ(console.text().find("SUN"), std::string::npos);
+    // The notice reaches the device while the report is written.
+    EXPECT_TRUE(console.anyFrameShows("I am printing to disk file 'NATAL.TXT'"));
 
-    HeadlessConsole printerConsole;
+    testing::FrameConsole printerConsole;
     ReportChannel channel(printerConsole, [](const std::string&) { return std::string(); });
     channel.open(OutputDestination::printer);
     printNatalReport(state, channel);
     EXPECT_EQ(printerConsole.rowText(5), std::string(25, ' ') + "I am printing to your printer");
     EXPECT_EQ(printerConsole.colourAt(5, 26), 26);
     EXPECT_EQ(printerConsole.find("JANE"), std::make_pair(0, 0));
+    EXPECT_TRUE(printerConsole.anyFrameShows("I am printing to your printer"));
 }
 
 TEST_F(NatalReportTest, LongNameMovesTheDeclinationFooterUnderTheLastBodyLine) {

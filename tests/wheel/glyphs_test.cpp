@@ -3,6 +3,7 @@
 
 #include "core/headless_console.h"
 #include "scoring/settings.h"
+#include "support/frame_console.h"
 #include "wheel/glyph_data.h"
 #include "wheel/glyphs.h"
 
@@ -45,12 +46,13 @@ TEST_F(GlyphsTest, RecordsHoldTheirPlaneWords) {
 TEST_F(GlyphsTest, LoadingSaysSoAndReadsTheDataInOrder) {
     ChartState fresh;
     initChartState(fresh);
-    HeadlessConsole screen;
+    testing::FrameConsole screen;
     screen.setScreenMode(9);
     screen.locate(11, 21);
     rewindGlyphData(fresh);
     loadGlyphs(fresh, screen);
     EXPECT_EQ(screen.rowText(11), std::string(20, ' ') + "I am preparing the astrological glyphs");
+    EXPECT_TRUE(screen.anyFrameShows("I am preparing the astrological glyphs"));
     EXPECT_EQ(fresh.wheel.glyphReader, 46);
     // Without the small digits their buffers stay empty.
     EXPECT_EQ(fresh.wheel.glyphStore[46][0], 0);
