@@ -48,13 +48,13 @@ wait_for "Choose the number of the name you want to view:"
 keys Enter
 printf '%s\n' "$record" >"$e2e_work/NAMES.FIL"
 
-# A zone that is no number, then one.
+# A zone that is neither a number nor a place, then a number.
 wait_for "NAME:"
 type_line "ANNA MARIA OF TWENTY LET"; wait_for "DATE: DD MON YEAR="
 type_line "02 SEP 1990"; wait_for "TIME: HH.MM="
 type_line "2.45"; wait_for "A.M. (A) OR P.M. (P)"
 type_line "P"; wait_for "TIME ZONE (IN HOURS)"
-type_line "x"; wait_for "Redo from start"
+type_line "1.2.3"; wait_for "Redo from start"
 type_line "5"; wait_for "LONGITUDE: DDD.MM="
 check "after a refused zone its row shows the zone typed" text_at 5 1 "     TIME ZONE (IN HOURS) ? 5"
 type_line "74.20"; wait_for "LATITUDE: DD.MM="
