@@ -47,8 +47,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The console font draws the wheel's text in the terminal; lp prints the
-# Vimora report; the precise mode reads the ephemeris data files; SDL2 is
+# Vimora report; the precise mode reads the ephemeris data files; the zone
+# field reads zone names and places' zones from the tz database; SDL2 is
 # loaded only when a wheel opens its window (without it the wheel is drawn in
 # the terminal or saved), so dpkg-shlibdeps does not see it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-setup-linux, cups-client, swe-basic-data, libsdl2-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-setup-linux, cups-client, swe-basic-data, tzdata, libsdl2-2.0-0")
 include(CPack)

@@ -30,7 +30,9 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$package"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 [ "$(command -v vimora)" = /usr/bin/vimora ] || { echo "vimora is not /usr/bin/vimora"; exit 1; }
-vimora --version
+vimora --version | tee version
+grep -qxE "atlas of [0-9]+ GeoNames places in /usr/share/vimora/places.gz" version ||
+  { echo "the installed program does not read the atlas of /usr/share/vimora"; exit 1; }
 chart=(--name "Test Person" --date "02 SEP 1990" --time 2.45 --ampm P --zone 5 --lon 74.20 --lat 41.52)
 vimora "${chart[@]}" --report natal >installed-natal
 "$build/src/vimora" "${chart[@]}" --report natal >built-natal

@@ -237,6 +237,7 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
                  "vimora"};
     app.set_version_flag("--version", versionText, "print the version and the libraries' versions, then exit");
     app.footer("The keys and screens of the interactive program, the names file and examples: man vimora\n\n"
+               "The atlas of places is made from GeoNames (https://www.geonames.org, CC BY 4.0).\n"
                "The precise mode computes with the Swiss Ephemeris of Astrodienst AG and its data files,\n"
                "made from the JPL ephemeris DE431 of the Jet Propulsion Laboratory, NASA.\n"
                "vimora is free software under the GNU Affero General Public License, version 3 or later\n"

@@ -51,6 +51,15 @@ std::string zoneInfoDirectory() {
     return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
 }
 
+std::string zoneDatabaseVersion() {
+    std::ifstream in(zoneInfoDirectory() + "/tzdata.zi");
+    const std::string mark = "# version ";
+    std::string line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0)
+        if (line.rfind(mark, 0) == 0) return line.substr(mark.size());
+    return std::string();
+}
+
 std::optional<std::string> knownZoneName(const std::string& text) {
     if (text.empty()) return std::nullopt;
     const std::string wanted = lowerAscii(text);

@@ -53,4 +53,8 @@ std::optional<LocalTimeReading> readLocalTime(const std::string& zoneName, const
 // The folder the zone files are read from.
 std::string zoneInfoDirectory();
 
+// The database's version, e.g. "2024a", from the "# version" line among the
+// comments that open its tzdata.zi; empty when there is none.
+std::string zoneDatabaseVersion();
+
 }  // namespace vimora

@@ -169,6 +169,8 @@ TEST(CommandLine, VersionAndHelpNeedNoBirthData) {
     EXPECT_TRUE(std::regex_match(first, std::regex(R"(vimora \d+\.\d+\.\d+)"))) << first;
     EXPECT_TRUE(std::regex_search(version.out, std::regex(R"(\nlibpng \d+\.\d+\.\d+, zlib \d+\.\d+)")))
         << version.out;
+    for (const char* library : {"\nSwiss Ephemeris ", "tz database ", "atlas of "})
+        EXPECT_NE(version.out.find(library), std::string::npos) << library;
     EXPECT_EQ(run({"--version", "--date", "2 SEP 1990"}).status, 0);
 
     const CliRun help = run({"--help"});
@@ -181,7 +183,8 @@ TEST(CommandLine, VersionAndHelpNeedNoBirthData) {
     EXPECT_LT(help.out.find("--lat"), reports);
     EXPECT_LT(reports, help.out.find("--output"));
     EXPECT_NE(help.out.find("man vimora"), std::string::npos);
-    EXPECT_NE(help.out.find("(AGPL-3.0-or-later)"), std::string::npos);
+    for (const char* credit : {"GeoNames", "Swiss Ephemeris", "(AGPL-3.0-or-later)"})
+        EXPECT_NE(help.out.find(credit), std::string::npos) << credit;
 }
 
 std::vector<std::string> preciseRoad(const std::string& report) {

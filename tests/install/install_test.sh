@@ -2,10 +2,11 @@
 # `cmake --install` into a fresh prefix puts the program, its manual page,
 # its completion and its documents in place, and the installed program run
 # from another folder writes what the built one writes.
-# Usage: install_test.sh path/to/build-folder path/to/built/vimora
+# Usage: install_test.sh path/to/source-tree path/to/build-folder path/to/built/vimora
 set -euo pipefail
-build=$(realpath "$1")
-built=$(realpath "$2")
+source=$(realpath "$1")
+build=$(realpath "$2")
+built=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,9 +22,14 @@ done
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 chart=(--name "Test Person" --date "02 SEP 1990" --time 2.45 --ampm P --zone 5 --lon 74.20 --lat 41.52)
+# The same program, reading its atlas from the prefix, not the source tree.
 "$work/prefix/bin/vimora" --version >installed-version
 "$built" --version >built-version
-cmp installed-version built-version
+diff <(grep -v "^atlas of " installed-version) <(grep -v "^atlas of " built-version)
+if [ -f "$source/data/places.gz" ]; then
+  grep -qxE "atlas of [0-9]+ GeoNames places in $work/prefix/share/vimora/places.gz" installed-version ||
+    { echo "the installed program does not read its own atlas:"; cat installed-version; exit 1; }
+fi
 "$work/prefix/bin/vimora" "${chart[@]}" --report natal >installed-natal
 "$built" "${chart[@]}" --report natal >built-natal
 cmp installed-natal built-natal

@@ -185,5 +185,22 @@ TEST(ZoneNameTest, WithoutTheDatabaseNoNameIsAZone) {
     else unsetenv("TZDIR");
 }
 
+TEST(ZoneDatabaseVersionTest, ReadFromTheCommentsThatOpenTzdataZi) {
+    const testing::TempDir database;
+    const char* before = std::getenv("TZDIR");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("TZDIR", database.path().c_str(), 1);
+    const std::string noVersion = zoneDatabaseVersion();
+    database.write("tzdata.zi", "# version 2031x\n# redo posix_only\nZ Etc/Test 0 - T\n");
+    const std::string version = zoneDatabaseVersion();
+    database.write("tzdata.zi", "# redo posix_only\nZ Etc/Test 0 - T\n# version 2031x\n");
+    const std::string versionAfterTheData = zoneDatabaseVersion();
+    if (before != nullptr) setenv("TZDIR", saved.c_str(), 1);
+    else unsetenv("TZDIR");
+    EXPECT_EQ(noVersion, "");
+    EXPECT_EQ(version, "2031x");
+    EXPECT_EQ(versionAfterTheData, "");
+}
+
 }  // namespace
 }  // namespace vimora
