@@ -2,10 +2,12 @@
 // the positions of twelve bodies with house, retrograde mark and declination.
 // Positions are ecliptic longitudes in degrees, declinations degrees north
 // positive; both print as whole degrees and rounded minutes.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
 #include "core/chart_snapshot.h"
+#include "core/number_format.h"
 #include "core/utf8.h"
 #include "reports/report_common.h"
 #include "reports/reports.h"
@@ -19,6 +21,7 @@ constexpr int birthDateColumn = 36;
 constexpr int gmtLineEnd = 69;         // "GMT =" starts here less the note's length
 constexpr int latitudeColumn = 35;
 constexpr int longitudeColumn = 69;
+constexpr int headerLineEnd = 79;      // the last column of both header lines
 constexpr int cuspEntryWidth = 26;     // cusp entries at columns 1, 27 and 53
 constexpr int cuspsPerLine = 3;
 constexpr int declinationFooterColumn = 50;
@@ -53,9 +56,13 @@ void printNatalHeader(const ChartState& state, ReportChannel& channel) {
     channel.tab(latitudeColumn);
     channel.printUsing("###.##", double(state.latitudeValue), false);
     channel.printText(" " + state.snapshot.savedLatitudeDirection, false);
-    channel.tab(longitudeColumn);
-    channel.printUsing("###.##", double(state.longitudeValue), false);
-    channel.printText(" " + state.snapshot.savedLongitudeDirection);
+    // An eastern longitude of 100 degrees or more overflows its picture
+    // ("%-113.45"): the field then starts as far left as keeps it ending at
+    // the line's last column, as every other longitude does.
+    const std::string longitude =
+        formatPicture("###.##", double(state.longitudeValue)) + " " + state.snapshot.savedLongitudeDirection;
+    channel.tab(std::min(longitudeColumn, headerLineEnd + 1 - static_cast<int>(letterCount(longitude))));
+    channel.printText(longitude);
     channel.endLine();
 }
 

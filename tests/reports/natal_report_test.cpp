@@ -141,14 +141,38 @@ TEST_F(NatalReportTest, GreenwichTimeEndsAtColumnSeventyNineWhateverTheNoteLengt
     }
 }
 
-TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeOverflows) {
+// A longitude that fits its picture starts at column 69; an eastern one of
+// 100 degrees or more overflows it and starts further left, so that the line
+// still ends at column 79, on the screen as on disk.
+TEST_F(NatalReportTest, SouthAndEastPrintTheirSignAndAWideLongitudeEndsTheLineInPlace) {
+    struct Case {
+        float longitude;
+        const char* direction;
+        const char* tail;   // from column 35
+    };
+    const Case cases[] = {
+        {-151.13f, "EAST", "-33.52 SOUTH                    %-151.13 EAST"},
+        {-113.45f, "EAST", "-33.52 SOUTH                    %-113.45 EAST"},
+        {-99.59f, "EAST", "-33.52 SOUTH                      -99.59 EAST"},
+        {179.59f, "WEST", "-33.52 SOUTH                      179.59 WEST"},
+    };
     state.latitudeValue = -33.52f;
     state.snapshot.savedLatitudeDirection = "SOUTH";
-    state.longitudeValue = -151.13f;
-    state.snapshot.savedLongitudeDirection = "EAST";
-    HeadlessConsole console;
-    const std::string second = diskLines(reportOnDisk(state, console, printNatalReport))[1];
-    EXPECT_EQ(second.substr(34), "-33.52 SOUTH                      %-151.13 EAST");
+    for (const Case& c : cases) {
+        state.longitudeValue = c.longitude;
+        state.snapshot.savedLongitudeDirection = c.direction;
+        HeadlessConsole console;
+        const std::string second = diskLines(reportOnDisk(state, console, printNatalReport))[1];
+        EXPECT_EQ(second.substr(34), c.tail);
+        EXPECT_EQ(second.size(), 79u);
+
+        HeadlessConsole screen{std::vector<std::string>{"x"}};
+        ReportChannel channel(screen);
+        openReportChannel(channel);
+        printNatalReport(state, channel);
+        EXPECT_EQ(screen.rowText(2), second) << c.longitude;
+        EXPECT_EQ(screen.rowText(3), "") << c.longitude;
+    }
 }
 
 TEST_F(NatalReportTest, HouseHeadingNamesTheSystemTheCuspsCameFrom) {
