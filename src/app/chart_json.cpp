@@ -14,8 +14,9 @@ void to_json(nlohmann::ordered_json& json, const PlacementEntry& entry) {
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 #define VIMORA_MEMBER(name) json[#name] = state.name
-#define VIMORA_SNAPSHOT_MEMBER(name) json[#name] = state.snapshot.name
 
 nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
     nlohmann::ordered_json json;
@@ -34,107 +35,130 @@ nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
     return json;
 }
 
+#undef VIMORA_MEMBER
+
+#define VIMORA_MEMBER(name) \
+    { #name, [](const ChartState& state) { return Json(state.name); } }
+#define VIMORA_SNAPSHOT_MEMBER(name) \
+    { #name, [](const ChartState& state) { return Json(state.snapshot.name); } }
+
+// Every member in the order of the chart state's JSON.
+const ChartMember members[] = {
+    VIMORA_MEMBER(bodyNames),
+    VIMORA_MEMBER(signCodes),
+    VIMORA_MEMBER(houseLabels),
+    VIMORA_MEMBER(monthCodes),
+    VIMORA_MEMBER(bodyShortName),
+    VIMORA_MEMBER(aspectAngle),
+    VIMORA_MEMBER(piValue),
+    VIMORA_MEMBER(kmPerAu),
+    VIMORA_MEMBER(namesCapacity),
+    VIMORA_MEMBER(personName),
+    VIMORA_MEMBER(birthDateText),
+    VIMORA_SNAPSHOT_MEMBER(savedBirthDateText),
+    VIMORA_MEMBER(birthDay),
+    VIMORA_MEMBER(birthMonth),
+    VIMORA_MEMBER(birthYear),
+    VIMORA_MEMBER(clockTime),
+    VIMORA_MEMBER(ampmText),
+    VIMORA_MEMBER(timeZone),
+    VIMORA_MEMBER(gmtClockTime),
+    VIMORA_MEMBER(gmtDayNote),
+    VIMORA_MEMBER(longitudeValue),
+    VIMORA_MEMBER(longitudeDirection),
+    VIMORA_MEMBER(latitudeValue),
+    VIMORA_MEMBER(latitudeDirection),
+    {"houseSystemCode", [](const ChartState& state) { return Json(houseSystemLetter(state.houseSystemCode)); }},
+    VIMORA_MEMBER(ampmLetter),
+    VIMORA_MEMBER(longitudeText),
+    VIMORA_MEMBER(latitudeText),
+    VIMORA_MEMBER(fromNamesFile),
+    VIMORA_MEMBER(changeChoice),
+    VIMORA_MEMBER(nameField),
+    VIMORA_MEMBER(dateField),
+    VIMORA_MEMBER(timeField),
+    VIMORA_MEMBER(ampmField),
+    VIMORA_MEMBER(zoneField),
+    VIMORA_MEMBER(longitudeField),
+    VIMORA_MEMBER(latitudeField),
+    VIMORA_MEMBER(namesFileError),
+    VIMORA_MEMBER(namesSelection),
+    VIMORA_MEMBER(utDayFraction),
+    VIMORA_MEMBER(julianDayNumber),
+    VIMORA_MEMBER(julianCenturies),
+    VIMORA_MEMBER(ramc),
+    VIMORA_MEMBER(negObliquity),
+    VIMORA_MEMBER(midheavenLongitude),
+    VIMORA_MEMBER(ascendantLongitude),
+    VIMORA_MEMBER(negLatitude),
+    VIMORA_MEMBER(longitudeMagnitude),
+    VIMORA_MEMBER(latitudeMagnitude),
+    VIMORA_MEMBER(siderealHours),
+    VIMORA_MEMBER(siderealMinutes),
+    VIMORA_MEMBER(siderealSeconds),
+    VIMORA_MEMBER(siderealTimeText),
+    VIMORA_MEMBER(houseCusp),
+    VIMORA_MEMBER(cuspByHouse),
+    VIMORA_MEMBER(houseWidth),
+    VIMORA_MEMBER(bodyCuspDistance),
+    VIMORA_MEMBER(bodyLongitude),
+    VIMORA_MEMBER(nextDayLongitude),
+    VIMORA_MEMBER(bodyLatitude),
+    VIMORA_MEMBER(bodyDeclination),
+    VIMORA_MEMBER(retrogradeMarks),
+    VIMORA_MEMBER(bodyHouseText),
+    VIMORA_MEMBER(chartSettings),
+    VIMORA_MEMBER(houseBasePower),
+    VIMORA_MEMBER(housePowerFalloff),
+    VIMORA_MEMBER(bodyHousePower),
+    VIMORA_MEMBER(bodyAspectPower),
+    VIMORA_MEMBER(bodyHarmony),
+    VIMORA_MEMBER(bodyDiscord),
+    VIMORA_MEMBER(bodyPower),
+    VIMORA_MEMBER(signCuspCount),
+    VIMORA_MEMBER(signPower),
+    VIMORA_MEMBER(signHarmony),
+    VIMORA_MEMBER(signDiscord),
+    VIMORA_MEMBER(housePower),
+    VIMORA_MEMBER(houseHarmony),
+    VIMORA_MEMBER(houseDiscord),
+    VIMORA_SNAPSHOT_MEMBER(savedBodyLongitude),
+    VIMORA_SNAPSHOT_MEMBER(savedBodyDeclination),
+    VIMORA_SNAPSHOT_MEMBER(savedHouseCusp),
+    VIMORA_SNAPSHOT_MEMBER(savedRetrogradeMarks),
+    VIMORA_SNAPSHOT_MEMBER(savedBodyHouseText),
+    VIMORA_SNAPSHOT_MEMBER(savedSiderealTimeText),
+    VIMORA_SNAPSHOT_MEMBER(savedLongitudeDirection),
+    VIMORA_SNAPSHOT_MEMBER(savedLatitudeDirection),
+    // The report channel keeps the destination of the reports; the values are
+    // written with the channel closed.
+    {"outputMode", [](const ChartState&) { return Json(outputDestinationCode(OutputDestination::none)); }},
+    VIMORA_MEMBER(diskFileName),
+    {"wheel", [](const ChartState& state) { return Json(wheelStateToJson(state.wheel)); }},
+};
+
 }  // namespace
+
+std::span<const ChartMember> chartMembers() { return members; }
+
+const ChartMember* findChartMember(std::string_view name) {
+    for (const ChartMember& member : members)
+        if (name == member.name) return &member;
+    return nullptr;
+}
+
+nlohmann::ordered_json preciseEphemerisJson(const ChartState& state) {
+    if (state.ephemerisMode != EphemerisMode::precise) return nullptr;
+    return {{"mode", "precise"},
+            {"source", state.precise.source},
+            {"deltaTSeconds", state.precise.deltaTSeconds},
+            {"trueNodeLongitude", state.precise.trueNodeLongitude}};
+}
 
 nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     nlohmann::ordered_json json;
-    VIMORA_MEMBER(bodyNames);
-    VIMORA_MEMBER(signCodes);
-    VIMORA_MEMBER(houseLabels);
-    VIMORA_MEMBER(monthCodes);
-    VIMORA_MEMBER(bodyShortName);
-    VIMORA_MEMBER(aspectAngle);
-    VIMORA_MEMBER(piValue);
-    VIMORA_MEMBER(kmPerAu);
-    VIMORA_MEMBER(namesCapacity);
-    VIMORA_MEMBER(personName);
-    VIMORA_MEMBER(birthDateText);
-    VIMORA_SNAPSHOT_MEMBER(savedBirthDateText);
-    VIMORA_MEMBER(birthDay);
-    VIMORA_MEMBER(birthMonth);
-    VIMORA_MEMBER(birthYear);
-    VIMORA_MEMBER(clockTime);
-    VIMORA_MEMBER(ampmText);
-    VIMORA_MEMBER(timeZone);
-    VIMORA_MEMBER(gmtClockTime);
-    VIMORA_MEMBER(gmtDayNote);
-    VIMORA_MEMBER(longitudeValue);
-    VIMORA_MEMBER(longitudeDirection);
-    VIMORA_MEMBER(latitudeValue);
-    VIMORA_MEMBER(latitudeDirection);
-    json["houseSystemCode"] = houseSystemLetter(state.houseSystemCode);
-    VIMORA_MEMBER(ampmLetter);
-    VIMORA_MEMBER(longitudeText);
-    VIMORA_MEMBER(latitudeText);
-    VIMORA_MEMBER(fromNamesFile);
-    VIMORA_MEMBER(changeChoice);
-    VIMORA_MEMBER(nameField);
-    VIMORA_MEMBER(dateField);
-    VIMORA_MEMBER(timeField);
-    VIMORA_MEMBER(ampmField);
-    VIMORA_MEMBER(zoneField);
-    VIMORA_MEMBER(longitudeField);
-    VIMORA_MEMBER(latitudeField);
-    VIMORA_MEMBER(namesFileError);
-    VIMORA_MEMBER(namesSelection);
-    VIMORA_MEMBER(utDayFraction);
-    VIMORA_MEMBER(julianDayNumber);
-    VIMORA_MEMBER(julianCenturies);
-    VIMORA_MEMBER(ramc);
-    VIMORA_MEMBER(negObliquity);
-    VIMORA_MEMBER(midheavenLongitude);
-    VIMORA_MEMBER(ascendantLongitude);
-    VIMORA_MEMBER(negLatitude);
-    VIMORA_MEMBER(longitudeMagnitude);
-    VIMORA_MEMBER(latitudeMagnitude);
-    VIMORA_MEMBER(siderealHours);
-    VIMORA_MEMBER(siderealMinutes);
-    VIMORA_MEMBER(siderealSeconds);
-    VIMORA_MEMBER(siderealTimeText);
-    VIMORA_MEMBER(houseCusp);
-    VIMORA_MEMBER(cuspByHouse);
-    VIMORA_MEMBER(houseWidth);
-    VIMORA_MEMBER(bodyCuspDistance);
-    VIMORA_MEMBER(bodyLongitude);
-    VIMORA_MEMBER(nextDayLongitude);
-    VIMORA_MEMBER(bodyLatitude);
-    VIMORA_MEMBER(bodyDeclination);
-    VIMORA_MEMBER(retrogradeMarks);
-    VIMORA_MEMBER(bodyHouseText);
-    VIMORA_MEMBER(chartSettings);
-    VIMORA_MEMBER(houseBasePower);
-    VIMORA_MEMBER(housePowerFalloff);
-    VIMORA_MEMBER(bodyHousePower);
-    VIMORA_MEMBER(bodyAspectPower);
-    VIMORA_MEMBER(bodyHarmony);
-    VIMORA_MEMBER(bodyDiscord);
-    VIMORA_MEMBER(bodyPower);
-    VIMORA_MEMBER(signCuspCount);
-    VIMORA_MEMBER(signPower);
-    VIMORA_MEMBER(signHarmony);
-    VIMORA_MEMBER(signDiscord);
-    VIMORA_MEMBER(housePower);
-    VIMORA_MEMBER(houseHarmony);
-    VIMORA_MEMBER(houseDiscord);
-    VIMORA_SNAPSHOT_MEMBER(savedBodyLongitude);
-    VIMORA_SNAPSHOT_MEMBER(savedBodyDeclination);
-    VIMORA_SNAPSHOT_MEMBER(savedHouseCusp);
-    VIMORA_SNAPSHOT_MEMBER(savedRetrogradeMarks);
-    VIMORA_SNAPSHOT_MEMBER(savedBodyHouseText);
-    VIMORA_SNAPSHOT_MEMBER(savedSiderealTimeText);
-    VIMORA_SNAPSHOT_MEMBER(savedLongitudeDirection);
-    VIMORA_SNAPSHOT_MEMBER(savedLatitudeDirection);
-    // The report channel keeps the destination of the reports; the values are
-    // written with the channel closed.
-    json["outputMode"] = outputDestinationCode(OutputDestination::none);
-    VIMORA_MEMBER(diskFileName);
-    json["wheel"] = wheelStateToJson(state.wheel);
-    if (state.ephemerisMode == EphemerisMode::precise) {
-        json["ephemeris"] = {{"mode", "precise"},
-                             {"source", state.precise.source},
-                             {"deltaTSeconds", state.precise.deltaTSeconds},
-                             {"trueNodeLongitude", state.precise.trueNodeLongitude}};
-    }
+    for (const ChartMember& member : members) json[member.name] = member.value(state);
+    if (nlohmann::ordered_json precise = preciseEphemerisJson(state); !precise.is_null()) json["ephemeris"] = precise;
     return json;
 }
 

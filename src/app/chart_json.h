@@ -2,6 +2,9 @@
 // all its indices from 0.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "core/chart_state.h"
@@ -9,5 +12,20 @@
 namespace vimora {
 
 nlohmann::ordered_json chartStateToJson(const ChartState& state);
+
+// The values of the precise ephemeris, for a chart computed with it (the
+// chart state's JSON holds them as "ephemeris"); null for other charts.
+nlohmann::ordered_json preciseEphemerisJson(const ChartState& state);
+
+// One member of the chart state's JSON: its name and how to take its value.
+struct ChartMember {
+    const char* name;
+    nlohmann::ordered_json (*value)(const ChartState& state);
+};
+
+// The members in the order chartStateToJson writes them.
+std::span<const ChartMember> chartMembers();
+// The member of that name; nullptr when there is none.
+const ChartMember* findChartMember(std::string_view name);
 
 }  // namespace vimora

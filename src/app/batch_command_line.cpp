@@ -1,0 +1,84 @@
+#include "app/batch_command_line.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+#include "app/batch_run.h"
+
+namespace vimora {
+
+namespace {
+
+// Writes all of a text to a file descriptor.
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = write(fd, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool asksForBatch(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--batch" || argument.rfind("--batch=", 0) == 0) return true;
+    }
+    return false;
+}
+
+int runBatchCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    BatchOptions options;
+    CLI::App app{"vimora --batch computes a chart for every birth record of a file and writes one result line "
+                 "for each record, in input order.",
+                 "vimora"};
+    app.add_option("--batch", options.inputName,
+                   "the file of birth records, - for standard input: one record a line, either seven "
+                   "comma-separated fields as in NAMES.FIL (name, date, time, A or P, zone, longitude, latitude) "
+                   "or CSV with a header row naming the columns name, date, time, ampm, zone, lon, lat")
+        ->required();
+    const std::map<std::string, BatchFormat> formats{{"jsonl", BatchFormat::jsonLines}, {"csv", BatchFormat::csv}};
+    app.add_option("--format", options.format,
+                   "jsonl (one compact JSON object a line, the default) or csv (a header row, one column an "
+                   "array element, and an error column)")
+        ->transform(CLI::CheckedTransformer(formats));
+    app.add_option("--fields", options.fields,
+                   "the chart state's members to write, by their names in --report json, comma-separated, or "
+                   "all (default: birth data, Greenwich time, Julian day, sidereal time, angles, cusps, each "
+                   "body's position, bodySign, bodyHouse and retrograde mark, and the Vimora totals)");
+    app.add_option("--jobs", options.jobs, "worker threads (default: one a processor)")->check(CLI::Range(1, 1024));
+    app.footer("A record that gives no chart has a line of its own with its line number, the field and the rule "
+               "it broke. Exit status: 0 every record gave a chart, 1 some did not, 2 bad options or input.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        return app.exit(failure, out, err) == 0 ? 0 : 2;
+    }
+    int fd = STDIN_FILENO;
+    if (options.inputName != "-") {
+        fd = open(options.inputName.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            err << "vimora: --batch " << options.inputName << ": " << std::strerror(errno) << "\n";
+            return 2;
+        }
+    }
+    out.flush();
+    const int status = runBatch(
+        options, fd, [](std::string_view lines) { return writeAll(STDOUT_FILENO, lines); }, err,
+        isatty(STDERR_FILENO) == 1);
+    if (fd != STDIN_FILENO) close(fd);
+    return status;
+}
+
+}  // namespace vimora

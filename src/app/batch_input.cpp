@@ -1,0 +1,117 @@
+#include "app/batch_input.h"
+
+#include <vector>
+
+#include "core/utf8.h"
+#include "entry/names_file.h"
+
+namespace vimora {
+
+namespace {
+
+// The CSV columns, in the order of the birth data fields.
+constexpr std::array<std::string_view, 7> columnNames = {"name", "date", "time", "ampm", "zone", "lon", "lat"};
+
+std::string_view trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The fields of a CSV line: separated by commas; a field in double quotes
+// may hold commas, a doubled quote inside it standing for one quote.
+std::vector<std::string> csvFields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') fields.back() += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+            else quoted = false;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c == '"' && trimmedBlanks(fields.back()).empty()) {
+            fields.back().clear();
+            quoted = true;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool isPlainWord(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_')) return false;
+    return true;
+}
+
+BirthDataTexts textsOf(const std::array<std::string, 7>& fields) {
+    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+}
+
+std::string withoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return std::string(line);
+}
+
+}  // namespace
+
+std::variant<BatchLayout, std::string> batchLayout(std::string_view firstLine) {
+    const std::vector<std::string> fields = csvFields(withoutLineEnd(firstLine));
+    for (const std::string& field : fields)
+        if (!isPlainWord(trimmedBlanks(field))) return BatchLayout{};
+    BatchLayout layout;
+    layout.csv = true;
+    layout.columnCount = fields.size();
+    layout.columnOf.fill(-1);
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        const std::string_view word = trimmedBlanks(fields[column]);
+        std::size_t field = 0;
+        while (field < columnNames.size() && columnNames[field] != word) ++field;
+        if (field == columnNames.size())
+            return "the CSV header names an unknown column \"" + std::string(word) + "\" (the columns are name, date, "
+                   "time, ampm, zone, lon, lat)";
+        if (layout.columnOf[field] >= 0) return "the CSV header names the column \"" + std::string(word) + "\" twice";
+        layout.columnOf[field] = static_cast<int>(column);
+    }
+    for (std::size_t field = 1; field < columnNames.size(); ++field)
+        if (layout.columnOf[field] < 0)
+            return "the CSV header has no column \"" + std::string(columnNames[field]) + "\" (only name may be left out)";
+    return layout;
+}
+
+std::optional<BatchRow> readBatchRow(const BatchLayout& layout, std::string_view line) {
+    const std::string text = withoutLineEnd(line);
+    if (trimmedBlanks(text).empty()) return std::nullopt;
+    if (layout.csv) {
+        const std::vector<std::string> fields = csvFields(text);
+        if (fields.size() != layout.columnCount)
+            return FieldRefusal{"record", std::to_string(layout.columnCount) +
+                                              " comma-separated fields, one for each column of the header"};
+        std::array<std::string, 7> taken;
+        for (std::size_t field = 0; field < taken.size(); ++field)
+            if (layout.columnOf[field] >= 0) taken[field] = fields[static_cast<std::size_t>(layout.columnOf[field])];
+        return textsOf(taken);
+    }
+    const NamesContent content = parseNamesText(text, 2);
+    if (content.records.empty()) return std::nullopt;
+    if (content.records.size() > 1 || content.endedInsideRecord)
+        return FieldRefusal{"record", "seven comma-separated fields on one line: name, date, time, A or P, zone, "
+                                      "longitude, latitude"};
+    return textsOf(content.records.front());
+}
+
+bool isPlainText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\0') return false;
+        const std::size_t length = letterLength(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace vimora

@@ -1,0 +1,41 @@
+// The records of a batch: one birth record a line, either in the names
+// file's field rules (seven comma-separated fields) or as CSV under a header
+// row that names its columns. The format is told by the first line.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "app/birth_data.h"
+
+namespace vimora {
+
+// How the lines of a batch are read.
+struct BatchLayout {
+    bool csv = false;
+    // For CSV: the number of columns of the header, and for each birth data
+    // field (name, date, time, ampm, zone, lon, lat) the column that holds
+    // it; -1 for a missing name (it is then empty).
+    std::size_t columnCount = 0;
+    std::array<int, 7> columnOf{};
+};
+
+// The layout the first line sets: a names-file record, or a CSV header when
+// every field is a plain word. A header with a word that names no column,
+// a column named twice or a required column missing gives the problem as
+// one line of text.
+std::variant<BatchLayout, std::string> batchLayout(std::string_view firstLine);
+
+// One line read as a record: the birth data texts or why the line is not a
+// record of its layout; nothing for a blank line.
+using BatchRow = std::variant<BirthDataTexts, FieldRefusal>;
+std::optional<BatchRow> readBatchRow(const BatchLayout& layout, std::string_view line);
+
+// True when a text holds no NUL byte and is valid UTF-8.
+bool isPlainText(std::string_view text);
+
+}  // namespace vimora

@@ -1,0 +1,140 @@
+#include "app/batch_output.h"
+
+#include "scoring/chart_reading.h"
+
+namespace vimora {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The default record: the birth data as read, Greenwich time, Julian day,
+// sidereal time, the angles and cusps, each body's position, sign, house and
+// retrograde mark, and the Vimora totals by planet, sign and house.
+constexpr std::string_view defaultFields[] = {
+    "personName",   "birthDateText", "clockTime",    "ampmText",    "timeZone",
+    "longitudeText", "latitudeText", "gmtClockTime", "gmtDayNote",  "julianDayNumber",
+    "siderealTimeText", "ascendantLongitude", "midheavenLongitude", "cuspByHouse", "bodyLongitude",
+    "bodyLatitude", "bodyDeclination", "bodySign",     "bodyHouse",   "retrogradeMarks",
+    "bodyPower",    "bodyHarmony",   "bodyDiscord",  "signPower",   "signHarmony",
+    "signDiscord",  "housePower",    "houseHarmony", "houseDiscord"};
+
+constexpr std::string_view derivedFields[] = {"bodySign", "bodyHouse"};
+
+std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// A CSV field: quoted when it holds a comma, a quote, a line end or blanks
+// at either end, each quote doubled.
+std::string csvText(const std::string& text) {
+    const bool quote = text.find_first_of(",\"\r\n") != std::string::npos ||
+                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quote) return text;
+    std::string field = "\"";
+    for (char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + "\"";
+}
+
+// The scalars of a value in order, with their column names: an array
+// element as name[i], an object member as name.key.
+void flatten(const Json& value, const std::string& name, std::vector<std::string>* names,
+             std::vector<std::string>* texts) {
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            flatten(value[i], name + "[" + std::to_string(i) + "]", names, texts);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) flatten(member, name + "." + key, names, texts);
+    } else {
+        if (names != nullptr) names->push_back(name);
+        if (texts != nullptr) texts->push_back(value.is_string() ? csvText(value.get<std::string>()) : dumped(value));
+    }
+}
+
+std::string csvRow(const std::vector<std::string>& fields) {
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) row += (i == 0 ? "" : ",") + fields[i];
+    return row + "\n";
+}
+
+}  // namespace
+
+std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view list) {
+    std::vector<BatchField> fields;
+    if (list == "all") {
+        for (const ChartMember& member : chartMembers()) fields.push_back({member.name, &member});
+        return fields;
+    }
+    std::vector<std::string> names;
+    if (list.empty()) {
+        names.assign(std::begin(defaultFields), std::end(defaultFields));
+    } else {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = list.find(',', start);
+            names.emplace_back(list.substr(start, comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
+    for (const std::string& name : names) {
+        const ChartMember* member = findChartMember(name);
+        bool derived = false;
+        for (std::string_view known : derivedFields) derived = derived || name == known;
+        if (member == nullptr && !derived)
+            return "--fields: \"" + name + "\" is no member of the chart state's JSON (see --report json), nor "
+                   "bodySign or bodyHouse";
+        fields.push_back({name, member});
+    }
+    return fields;
+}
+
+BatchWriter::BatchWriter(BatchFormat format, std::vector<BatchField> fields, const ChartState& blank)
+    : format_(format), fields_(std::move(fields)) {
+    if (format_ != BatchFormat::csv) return;
+    std::vector<std::string> names{"line"};
+    for (const BatchField& field : fields_) flatten(fieldValue(field, blank), field.name, &names, nullptr);
+    csvColumns_ = names.size() - 1;
+    names.emplace_back("error");
+    header_ = csvRow(names);
+}
+
+Json BatchWriter::fieldValue(const BatchField& field, const ChartState& state) const {
+    if (field.member != nullptr) return field.member->value(state);
+    Json values = Json::array();
+    for (int body = 0; body <= 15; ++body) {
+        if (body == 0) values.push_back(0);
+        else if (field.name == "bodySign") values.push_back(signOf(state.bodyLongitude[static_cast<std::size_t>(body)]));
+        else values.push_back(planetHouse(state, body));
+    }
+    return values;
+}
+
+void BatchWriter::appendChart(std::string& out, std::size_t line, const ChartState& state) const {
+    if (format_ == BatchFormat::csv) {
+        std::vector<std::string> texts{std::to_string(line)};
+        for (const BatchField& field : fields_) flatten(fieldValue(field, state), field.name, nullptr, &texts);
+        texts.emplace_back();
+        out += csvRow(texts);
+        return;
+    }
+    Json record;
+    record["line"] = line;
+    for (const BatchField& field : fields_) record[field.name] = fieldValue(field, state);
+    out += dumped(record);
+    out += '\n';
+}
+
+void BatchWriter::appendError(std::string& out, std::size_t line, const FieldRefusal& refusal) const {
+    if (format_ == BatchFormat::csv) {
+        std::vector<std::string> texts(csvColumns_ + 2);
+        texts.front() = std::to_string(line);
+        texts.back() = csvText(refusal.field + ": " + refusal.rule);
+        out += csvRow(texts);
+        return;
+    }
+    Json record;
+    record["line"] = line;
+    record["error"] = Json{{"field", refusal.field}, {"rule", refusal.rule}};
+    out += dumped(record);
+    out += '\n';
+}
+
+}  // namespace vimora

@@ -1,0 +1,58 @@
+// The result lines of a batch: one compact JSON object a record (JSON Lines)
+// or one CSV row a record under a header row.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/birth_data.h"
+#include "app/chart_json.h"
+#include "core/chart_state.h"
+
+namespace vimora {
+
+enum class BatchFormat { jsonLines, csv };
+
+// One value of a result: a member of the chart state's JSON, or one of the
+// derived values bodySign and bodyHouse (each body's SignIndex of its
+// longitude and HouseIndex of its house text, 0 where there is none, as
+// arrays by BodyIndex from 0).
+struct BatchField {
+    std::string name;
+    const ChartMember* member = nullptr;  // nullptr for a derived value
+};
+
+// The fields of a comma-separated list of names; "" gives the default
+// record, "all" every member of the chart state. An unknown name gives the
+// problem as one line of text.
+std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view list);
+
+class BatchWriter {
+public:
+    // `blank` is a chart state as initialised, for the CSV columns (every
+    // array has the same length in every chart).
+    BatchWriter(BatchFormat format, std::vector<BatchField> fields, const ChartState& blank);
+
+    // The CSV header row with its line end; empty for JSON Lines.
+    const std::string& header() const { return header_; }
+    // Appends the result line of a computed chart read from input line
+    // `line` (from 1).
+    void appendChart(std::string& out, std::size_t line, const ChartState& state) const;
+    // Appends the result line of a record that gave no chart.
+    void appendError(std::string& out, std::size_t line, const FieldRefusal& refusal) const;
+
+private:
+    nlohmann::ordered_json fieldValue(const BatchField& field, const ChartState& state) const;
+
+    BatchFormat format_;
+    std::vector<BatchField> fields_;
+    std::string header_;
+    std::size_t csvColumns_ = 0;  // value columns, line and error aside
+};
+
+}  // namespace vimora

@@ -1,0 +1,459 @@
+#include "app/batch_run.h"
+
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "app/batch_input.h"
+#include "app/program.h"
+#include "core/headless_console.h"
+#include "scoring/settings.h"
+
+namespace vimora {
+
+namespace {
+
+// Set by SIGINT or SIGTERM to the signal's number while a batch runs.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) { stopSignal = signal; }
+
+bool stopRequested() { return stopSignal != 0; }
+
+constexpr std::size_t linesPerChunk = 256;
+constexpr std::size_t chunksPerWorker = 4;
+// A longer line is one bad record, and only this much of it is kept.
+constexpr std::size_t longestLine = 64 * 1024;
+constexpr auto progressInterval = std::chrono::milliseconds(250);
+constexpr auto stopCheckInterval = std::chrono::milliseconds(50);
+
+// Diagnostic listing setting: the listing is not written in a batch.
+constexpr std::size_t listingSetting = 15;
+
+struct InputLine {
+    std::size_t number;
+    std::string text;
+    bool tooLong;
+};
+
+struct Chunk {
+    std::size_t sequence;
+    std::vector<InputLine> lines;
+};
+
+struct ChunkResult {
+    std::string text;
+    std::size_t records = 0;
+    std::size_t errors = 0;
+};
+
+// Reads lines from a file descriptor in large blocks; a read interrupted by
+// a stop signal ends the input.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd) {}
+
+    // The next line without its line end; nothing at the end of the input.
+    std::optional<InputLine> next() {
+        InputLine line{++number_, std::string(), false};
+        for (;;) {
+            const std::size_t end = buffer_.find('\n', start_);
+            const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+            const std::size_t room = longestLine - std::min(longestLine, line.text.size());
+            line.text.append(buffer_, start_, std::min(room, stop - start_));
+            if (stop - start_ > room) line.tooLong = true;
+            if (end != std::string::npos) {
+                start_ = end + 1;
+                return line;
+            }
+            buffer_.clear();
+            start_ = 0;
+            if (!fill()) {
+                if (line.text.empty() && !line.tooLong) return std::nullopt;
+                return line;
+            }
+        }
+    }
+
+    bool failed() const { return failure_ != 0; }
+    int failure() const { return failure_; }
+    std::size_t bytesRead() const { return bytesRead_.load(std::memory_order_relaxed); }
+
+private:
+    bool fill() {
+        buffer_.resize(1 << 16);
+        for (;;) {
+            const ssize_t count = read(fd_, buffer_.data(), buffer_.size());
+            if (count > 0) {
+                buffer_.resize(static_cast<std::size_t>(count));
+                bytesRead_.fetch_add(static_cast<std::size_t>(count), std::memory_order_relaxed);
+                return true;
+            }
+            buffer_.clear();
+            if (count == 0) return false;
+            if (errno == EINTR && !stopRequested()) continue;
+            if (errno != EINTR) failure_ = errno;
+            return false;
+        }
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::size_t start_ = 0;
+    std::size_t number_ = 0;
+    int failure_ = 0;
+    std::atomic<std::size_t> bytesRead_{0};
+};
+
+// The chunks between the reader, the workers and the writer. At most
+// `capacity` chunks are read and not yet written, so memory stays bounded
+// whatever the input's size.
+class ChunkPipeline {
+public:
+    explicit ChunkPipeline(std::size_t capacity) : capacity_(capacity) {}
+
+    // Waits for room; false when the run stops.
+    bool push(Chunk chunk) {
+        std::unique_lock lock(mutex_);
+        while (inFlight_ >= capacity_ && !stopped_) {
+            roomFreed_.wait_for(lock, stopCheckInterval);
+            if (stopRequested()) stopped_ = true;
+        }
+        if (stopped_) return false;
+        ++inFlight_;
+        ++chunksRead_;
+        work_.push_back(std::move(chunk));
+        workReady_.notify_one();
+        return true;
+    }
+
+    void finishInput() {
+        std::lock_guard lock(mutex_);
+        inputDone_ = true;
+        workReady_.notify_all();
+        resultReady_.notify_all();
+    }
+
+    void stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        workReady_.notify_all();
+        resultReady_.notify_all();
+        roomFreed_.notify_all();
+    }
+
+    // The next chunk to compute; nothing when there will be none.
+    std::optional<Chunk> take() {
+        std::unique_lock lock(mutex_);
+        while (work_.empty() && !inputDone_ && !stopped_) {
+            workReady_.wait_for(lock, stopCheckInterval);
+            if (stopRequested()) stopped_ = true;
+        }
+        if (work_.empty() || stopped_) return std::nullopt;
+        Chunk chunk = std::move(work_.front());
+        work_.pop_front();
+        return chunk;
+    }
+
+    void deliver(std::size_t sequence, ChunkResult result) {
+        std::lock_guard lock(mutex_);
+        results_.emplace(sequence, std::move(result));
+        resultReady_.notify_all();
+    }
+
+    // The result of the chunk `sequence` once computed; nothing when the
+    // input ended before it or the run stops. Waits at most `patience`.
+    std::optional<ChunkResult> resultOf(std::size_t sequence, std::chrono::milliseconds patience, bool& over) {
+        std::unique_lock lock(mutex_);
+        resultReady_.wait_for(lock, patience, [&] {
+            return stopped_ || results_.count(sequence) != 0 || (inputDone_ && sequence >= chunksRead_);
+        });
+        if (stopRequested()) stopped_ = true;
+        over = stopped_ || (inputDone_ && sequence >= chunksRead_);
+        const auto found = results_.find(sequence);
+        if (over || found == results_.end()) return std::nullopt;
+        ChunkResult result = std::move(found->second);
+        results_.erase(found);
+        --inFlight_;
+        roomFreed_.notify_one();
+        return result;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable workReady_;
+    std::condition_variable resultReady_;
+    std::condition_variable roomFreed_;
+    std::deque<Chunk> work_;
+    std::map<std::size_t, ChunkResult> results_;
+    std::size_t capacity_;
+    std::size_t inFlight_ = 0;
+    std::size_t chunksRead_ = 0;
+    bool inputDone_ = false;
+    bool stopped_ = false;
+};
+
+// Computes the records of chunks, each on a chart state of its own made
+// afresh from the initialised one.
+class BatchWorker {
+public:
+    BatchWorker(const ChartState& blank, const BatchLayout& layout, const BatchWriter& writer)
+        : blank_(blank), layout_(layout), writer_(writer) {}
+
+    ChunkResult compute(const Chunk& chunk) {
+        ChunkResult result;
+        for (const InputLine& line : chunk.lines) {
+            if (stopRequested()) break;
+            computeLine(line, result);
+        }
+        return result;
+    }
+
+private:
+    void computeLine(const InputLine& line, ChunkResult& result) {
+        if (line.tooLong) {
+            addError(line.number, {"record", "a line of at most " + std::to_string(longestLine) + " bytes"}, result);
+            return;
+        }
+        const std::optional<BatchRow> row = readBatchRow(layout_, line.text);
+        if (!row) return;
+        if (const FieldRefusal* refusal = std::get_if<FieldRefusal>(&*row)) {
+            addError(line.number, *refusal, result);
+            return;
+        }
+        state_ = blank_;
+        if (const std::optional<FieldRefusal> refusal = applyBirthData(state_, std::get<BirthDataTexts>(*row))) {
+            addError(line.number, *refusal, result);
+            return;
+        }
+        // The listing's text changes no figure; the setting is put back so
+        // that the chart state reads as after a one-chart run.
+        const float listing = state_.chartSettings[listingSetting];
+        state_.chartSettings[listingSetting] = 0;
+        runChartComputation(state_, console_);
+        state_.chartSettings[listingSetting] = listing;
+        writer_.appendChart(result.text, line.number, state_);
+        ++result.records;
+    }
+
+    void addError(std::size_t line, const FieldRefusal& refusal, ChunkResult& result) {
+        writer_.appendError(result.text, line, refusal);
+        ++result.records;
+        ++result.errors;
+    }
+
+    const ChartState& blank_;
+    const BatchLayout& layout_;
+    const BatchWriter& writer_;
+    ChartState state_;
+    HeadlessConsole console_;
+};
+
+// SIGINT and SIGTERM set the stop flag while a batch runs; the handlers
+// before are put back after it. Reads are not restarted, so that a wait for
+// input ends at the signal.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInterrupt_);
+        sigaction(SIGTERM, &action, &oldTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInterrupt_, nullptr);
+        sigaction(SIGTERM, &oldTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldInterrupt_ {};
+    struct sigaction oldTerminate_ {};
+};
+
+// Starts threads with the stop signals blocked, so that only the reading
+// thread takes them and its read is the one interrupted.
+template <typename Body>
+std::thread threadWithoutStopSignals(Body body) {
+    sigset_t stops;
+    sigset_t previous;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    std::thread thread(std::move(body));
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return thread;
+}
+
+std::string durationText(double seconds) {
+    const long whole = static_cast<long>(seconds + 0.5);
+    if (whole >= 3600) return std::to_string(whole / 3600) + " h " + std::to_string(whole / 60 % 60) + " min";
+    if (whole >= 60) return std::to_string(whole / 60) + " min " + std::to_string(whole % 60) + " s";
+    return std::to_string(whole) + " s";
+}
+
+// The progress line: records done, rate and, when the input's size is
+// known, the time left; written over itself.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream& err, bool shown, std::size_t inputSize)
+        : err_(err), shown_(shown), inputSize_(inputSize), start_(std::chrono::steady_clock::now()) {}
+
+    void update(std::size_t records, std::size_t bytesRead) {
+        if (!shown_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastShown_ < progressInterval) return;
+        lastShown_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        const double rate = seconds > 0 ? static_cast<double>(records) / seconds : 0;
+        std::string text = "\r" + std::to_string(records) + " records, " + std::to_string(static_cast<long>(rate)) +
+                           " a second";
+        if (inputSize_ > 0 && bytesRead > 0 && bytesRead <= inputSize_)
+            text += ", about " + durationText(seconds * static_cast<double>(inputSize_ - bytesRead) /
+                                              static_cast<double>(bytesRead)) + " left";
+        err_ << text << "\x1b[K" << std::flush;
+    }
+
+    void clear() {
+        if (shown_) err_ << "\r\x1b[K" << std::flush;
+    }
+
+private:
+    std::ostream& err_;
+    bool shown_;
+    std::size_t inputSize_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastShown_{};
+};
+
+std::size_t sizeOfRegularFile(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    return static_cast<std::size_t>(status.st_size);
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& options, int inputFd, const BatchSink& sink, std::ostream& err, bool showProgress) {
+    const std::string inputName = "--batch " + options.inputName;
+    auto fields = batchFields(options.fields);
+    if (const std::string* problem = std::get_if<std::string>(&fields)) {
+        err << "vimora: " << *problem << "\n";
+        return 2;
+    }
+    const StopSignals stopSignals;
+    LineReader reader(inputFd);
+    std::optional<InputLine> first = reader.next();
+    if (reader.failed()) {
+        err << "vimora: " << inputName << ": " << std::strerror(reader.failure()) << "\n";
+        return 2;
+    }
+    if (first && (!isPlainText(first->text) || first->tooLong)) {
+        err << "vimora: " << inputName << ": the input is not text (a NUL byte, a byte that is no UTF-8 or a "
+            << "first line of over " << longestLine << " bytes)\n";
+        return 2;
+    }
+    BatchLayout layout;
+    if (first) {
+        auto found = batchLayout(first->text);
+        if (const std::string* problem = std::get_if<std::string>(&found)) {
+            err << "vimora: " << inputName << ": line 1: " << *problem << "\n";
+            return 2;
+        }
+        layout = std::get<BatchLayout>(found);
+        if (layout.csv) first.reset();
+    }
+
+    ChartState blank;
+    initChartState(blank);
+    loadDefaultSettings(blank);
+    const BatchWriter writer(options.format, std::move(std::get<std::vector<BatchField>>(fields)), blank);
+    const unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    ChunkPipeline pipeline(jobs * chunksPerWorker);
+
+    std::vector<std::thread> workers;
+    for (unsigned k = 0; k < jobs; ++k)
+        workers.push_back(threadWithoutStopSignals([&] {
+            BatchWorker worker(blank, layout, writer);
+            while (std::optional<Chunk> chunk = pipeline.take()) pipeline.deliver(chunk->sequence, worker.compute(*chunk));
+        }));
+
+    std::size_t records = 0;
+    std::size_t errors = 0;
+    bool written = true;
+    ProgressLine progress(err, showProgress, sizeOfRegularFile(inputFd));
+    std::thread writerThread = threadWithoutStopSignals([&] {
+        if (!writer.header().empty()) written = sink(writer.header());
+        for (std::size_t sequence = 0; written;) {
+            bool over = false;
+            std::optional<ChunkResult> result = pipeline.resultOf(sequence, progressInterval, over);
+            if (over) break;
+            if (!result) {
+                progress.update(records, reader.bytesRead());
+                continue;
+            }
+            written = result->text.empty() || sink(result->text);
+            records += result->records;
+            errors += result->errors;
+            progress.update(records, reader.bytesRead());
+            ++sequence;
+        }
+        if (!written) pipeline.stop();
+    });
+
+    Chunk chunk{0, {}};
+    bool pushing = true;
+    auto pushChunk = [&] {
+        if (chunk.lines.empty()) return;
+        const std::size_t next = chunk.sequence + 1;
+        pushing = pipeline.push(std::move(chunk));
+        chunk = Chunk{next, {}};
+    };
+    if (first) chunk.lines.push_back(std::move(*first));
+    while (pushing && !stopRequested()) {
+        std::optional<InputLine> line = reader.next();
+        if (!line) break;
+        chunk.lines.push_back(std::move(*line));
+        if (chunk.lines.size() == linesPerChunk) pushChunk();
+    }
+    if (pushing && !stopRequested()) pushChunk();
+    pipeline.finishInput();
+    if (stopRequested()) pipeline.stop();
+    writerThread.join();
+    for (std::thread& worker : workers) worker.join();
+    progress.clear();
+
+    if (stopSignal != 0) {
+        err << "vimora: stopped by signal " << stopSignal << " after " << records << " records\n";
+        return 128 + stopSignal;
+    }
+    if (reader.failed()) {
+        err << "vimora: " << inputName << ": " << std::strerror(reader.failure()) << "\n";
+        return 2;
+    }
+    if (!written) {
+        err << "vimora: the results could not be written\n";
+        return 1;
+    }
+    err << "vimora: " << records << " records, " << records - errors << " charts, " << errors << " errors\n";
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace vimora

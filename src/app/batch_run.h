@@ -1,0 +1,34 @@
+// Batch charts: reads birth records from a file descriptor, computes each
+// on a pool of worker threads (each with its own chart state) and writes one
+// result line a record, in input order, through a sink.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/batch_output.h"
+
+namespace vimora {
+
+struct BatchOptions {
+    BatchFormat format = BatchFormat::jsonLines;
+    std::string fields;     // as --fields takes them; empty for the default
+    unsigned jobs = 0;      // worker threads; 0 for one a processor
+    std::string inputName;  // for messages
+};
+
+// Takes whole result lines; false when they could not be written.
+using BatchSink = std::function<bool(std::string_view lines)>;
+
+// Runs the batch to the end of the input or to SIGINT or SIGTERM (only
+// whole lines are then written). Messages and the final count go to err, a
+// progress line too when showProgress is set. Returns 0 when every record
+// gave a chart, 1 when some did not or the output failed, 2 for bad fields,
+// input that is not text or a CSV header with an unknown column, and 128
+// plus the signal's number when stopped by one.
+int runBatch(const BatchOptions& options, int inputFd, const BatchSink& sink, std::ostream& err, bool showProgress);
+
+}  // namespace vimora
