@@ -9,11 +9,18 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/batch_run.h"
 #include "app/program.h"
 #include "app/wheel_picture_file.h"
 #include "astro/houses.h"
@@ -152,6 +159,52 @@ void BM_WheelPicture(benchmark::State& bench) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WheelPicture)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// Batch charts: 20,000 records of the names-file format (a spread of dates,
+// times, zones and places like the charts above, a few bad rows) read from
+// a file and written as compact JSON Lines to a sink that drops them; on one
+// worker and on one worker a processor. Items are records; the wall-clock
+// rate counts, as the work runs on the workers.
+void BM_BatchRecords(benchmark::State& bench) {
+    constexpr int records = 20000;
+    const char* months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    std::string folder = (std::filesystem::temp_directory_path() / "vimora-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        bench.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/records.txt";
+    {
+        std::ofstream out(path);
+        for (int k = 0; k < records; ++k) {
+            const int lon = (k * 53) % 180;
+            const int lat = (k * 29) % 90;
+            out << "Person " << k << "," << (1 + (k * 11) % 28) / 10 << (1 + (k * 11) % 28) % 10 << " "
+                << months[(k * 5) % 12] << " " << 1800 + (k * 37) % 301 << "," << (k * 7) % 12 + 1 << "."
+                << (k * 13) % 6 << (k * 17) % 10 << "," << (k % 2 == 0 ? "A" : "P") << "," << (k * 3) % 25 - 12
+                << "," << (k % 3 == 0 ? "-" : "") << lon / 10 << lon % 10 << "." << (k * 19) % 6 << k % 10 << ","
+                << (k % 4 == 0 ? "-" : "") << lat / 10 << lat % 10 << "." << (k * 23) % 6 << k % 7
+                << (k % 997 == 0 ? ",extra" : "") << "\n";
+        }
+    }
+    const int fd = open(path.c_str(), O_RDONLY);
+    vimora::BatchOptions options;
+    options.jobs = static_cast<unsigned>(bench.range(0));
+    options.inputName = path;
+    std::ostringstream messages;
+    for (auto _ : bench) {
+        lseek(fd, 0, SEEK_SET);
+        vimora::runBatch(options, fd, [](std::string_view) { return true; }, messages, false);
+    }
+    close(fd);
+    std::filesystem::remove_all(folder);
+    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()) * records);
+}
+BENCHMARK(BM_BatchRecords)
+    ->Arg(1)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -12,6 +12,7 @@ packages=(
   tmux xvfb xdotool
   file man-db dpkg-dev
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

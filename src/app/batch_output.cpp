@@ -115,11 +115,20 @@ void BatchWriter::appendChart(std::string& out, std::size_t line, const ChartSta
         out += csvRow(texts);
         return;
     }
-    Json record;
-    record["line"] = line;
-    for (const BatchField& field : fields_) record[field.name] = fieldValue(field, state);
-    out += dumped(record);
-    out += '\n';
+    // The object written member by member, each value through the JSON
+    // library's own serializer (as dump() uses it), without building the
+    // whole record first.
+    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                                  Json::error_handler_t::replace);
+    out += "{\"line\":";
+    out += std::to_string(line);
+    for (const BatchField& field : fields_) {
+        out += ",\"";
+        out += field.name;
+        out += "\":";
+        serializer.dump(fieldValue(field, state), false, false, 0);
+    }
+    out += "}\n";
 }
 
 void BatchWriter::appendError(std::string& out, std::size_t line, const FieldRefusal& refusal) const {

@@ -1,0 +1,61 @@
+#include "app/batch_input.h"
+
+#include <gtest/gtest.h>
+
+namespace vimora {
+namespace {
+
+TEST(BatchLayout, FirstLineTellsNamesFileFromCsvHeader) {
+    EXPECT_FALSE(std::get<BatchLayout>(batchLayout("Ann,02 SEP 1990,2.45,P,5,74.20,41.52")).csv);
+    const BatchLayout csv = std::get<BatchLayout>(batchLayout("lat, lon,zone,ampm,time,date\r"));
+    EXPECT_TRUE(csv.csv);
+    EXPECT_EQ(csv.columnCount, 6u);
+    EXPECT_EQ(csv.columnOf[0], -1);  // no name column
+    EXPECT_EQ(csv.columnOf[1], 5);   // date
+    EXPECT_EQ(csv.columnOf[6], 0);   // lat
+    const struct {
+        const char* header;
+        const char* problem;
+    } refused[] = {
+        {"name,date,time,ampm,zone,lon,latitude", "unknown column \"latitude\""},
+        {"date,time,ampm,zone,lon,lat,date", "the column \"date\" twice"},
+        {"name,date,time,ampm,zone,lon", "no column \"lat\""},
+    };
+    for (const auto& c : refused) {
+        const auto layout = batchLayout(c.header);
+        ASSERT_TRUE(std::holds_alternative<std::string>(layout)) << c.header;
+        EXPECT_NE(std::get<std::string>(layout).find(c.problem), std::string::npos) << std::get<std::string>(layout);
+    }
+}
+
+TEST(BatchRow, EachLineIsOneRecordOrItsOwnError) {
+    const BatchLayout names = std::get<BatchLayout>(batchLayout("A,02 SEP 1990,2.45,P,5,74.20,41.52"));
+    const auto row = readBatchRow(names, "\"Smith, \"\"Jo\"\"\",02 SEP 1990,2.45,P,5,74.20,41.52\r");
+    ASSERT_TRUE(row && std::holds_alternative<BirthDataTexts>(*row));
+    EXPECT_EQ(std::get<BirthDataTexts>(*row).name, "Smith, \"Jo\"");
+    EXPECT_EQ(std::get<BirthDataTexts>(*row).latitude, "41.52");
+    for (const char* broken : {"A,02 SEP 1990,2.45,P", "A,02 SEP 1990,2.45,P,5,74.20,41.52,extra"}) {
+        const auto refused = readBatchRow(names, broken);
+        ASSERT_TRUE(refused && std::holds_alternative<FieldRefusal>(*refused)) << broken;
+        EXPECT_EQ(std::get<FieldRefusal>(*refused).field, "record");
+    }
+    EXPECT_FALSE(readBatchRow(names, "  \r"));
+
+    const BatchLayout csv = std::get<BatchLayout>(batchLayout("date,time,ampm,zone,lon,lat,name"));
+    const auto csvRow = readBatchRow(csv, "02 SEP 1990,2.45,P,5,74.20,41.52,\"Lopez, Maria\"");
+    ASSERT_TRUE(csvRow && std::holds_alternative<BirthDataTexts>(*csvRow));
+    EXPECT_EQ(std::get<BirthDataTexts>(*csvRow).name, "Lopez, Maria");
+    EXPECT_EQ(std::get<BirthDataTexts>(*csvRow).date, "02 SEP 1990");
+    const auto shortRow = readBatchRow(csv, "02 SEP 1990,2.45,P,5,74.20");
+    ASSERT_TRUE(shortRow && std::holds_alternative<FieldRefusal>(*shortRow));
+    EXPECT_EQ(std::get<FieldRefusal>(*shortRow).field, "record");
+}
+
+TEST(BatchInput, PlainTextHasNoNulAndOnlyUtf8) {
+    EXPECT_TRUE(isPlainText("Zoë,02 SEP 1990"));
+    EXPECT_FALSE(isPlainText(std::string_view("a\0b", 3)));
+    EXPECT_FALSE(isPlainText("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace vimora
