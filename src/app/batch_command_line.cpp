@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/batch_run.h"
+#include "app/ephemeris_option.h"
 
 namespace vimora {
 
@@ -57,6 +58,8 @@ int runBatchCommandLine(int argc, char** argv, std::ostream& out, std::ostream& 
                    "the chart state's members to write, by their names in --report json, comma-separated, or "
                    "all (default: birth data, Greenwich time, Julian day, sidereal time, angles, cusps, each "
                    "body's position, bodySign, bodyHouse and retrograde mark, and the Vimora totals)");
+    std::string ephemerisMode = "series";
+    addEphemerisOption(app, ephemerisMode);
     app.add_option("--jobs", options.jobs, "worker threads (default: one a processor)")->check(CLI::Range(1, 1024));
     app.footer("A record that gives no chart has a line of its own with its line number, the field and the rule "
                "it broke. Exit status: 0 every record gave a chart, 1 some did not, 2 bad options or input.");
@@ -65,6 +68,7 @@ int runBatchCommandLine(int argc, char** argv, std::ostream& out, std::ostream& 
     } catch (const CLI::ParseError& failure) {
         return app.exit(failure, out, err) == 0 ? 0 : 2;
     }
+    options.ephemerisMode = ephemerisModeNamed(ephemerisMode);
     int fd = STDIN_FILENO;
     if (options.inputName != "-") {
         fd = open(options.inputName.c_str(), O_RDONLY | O_CLOEXEC);

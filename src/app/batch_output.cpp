@@ -19,7 +19,7 @@ constexpr std::string_view defaultFields[] = {
     "bodyPower",    "bodyHarmony",   "bodyDiscord",  "signPower",   "signHarmony",
     "signDiscord",  "housePower",    "houseHarmony", "houseDiscord"};
 
-constexpr std::string_view derivedFields[] = {"bodySign", "bodyHouse"};
+constexpr std::string_view derivedFields[] = {"bodySign", "bodyHouse", "ephemeris"};
 
 std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -43,7 +43,7 @@ void flatten(const Json& value, const std::string& name, std::vector<std::string
             flatten(value[i], name + "[" + std::to_string(i) + "]", names, texts);
     } else if (value.is_object()) {
         for (const auto& [key, member] : value.items()) flatten(member, name + "." + key, names, texts);
-    } else {
+    } else if (!value.is_null()) {
         if (names != nullptr) names->push_back(name);
         if (texts != nullptr) texts->push_back(value.is_string() ? csvText(value.get<std::string>()) : dumped(value));
     }
@@ -61,6 +61,7 @@ std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view 
     std::vector<BatchField> fields;
     if (list == "all") {
         for (const ChartMember& member : chartMembers()) fields.push_back({member.name, &member});
+        fields.push_back({"ephemeris", nullptr});
         return fields;
     }
     std::vector<std::string> names;
@@ -80,7 +81,7 @@ std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view 
         for (std::string_view known : derivedFields) derived = derived || name == known;
         if (member == nullptr && !derived)
             return "--fields: \"" + name + "\" is no member of the chart state's JSON (see --report json), nor "
-                   "bodySign or bodyHouse";
+                   "bodySign, bodyHouse or ephemeris";
         fields.push_back({name, member});
     }
     return fields;
@@ -98,6 +99,7 @@ BatchWriter::BatchWriter(BatchFormat format, std::vector<BatchField> fields, con
 
 Json BatchWriter::fieldValue(const BatchField& field, const ChartState& state) const {
     if (field.member != nullptr) return field.member->value(state);
+    if (field.name == "ephemeris") return preciseEphemerisJson(state);
     Json values = Json::array();
     for (int body = 0; body <= 15; ++body) {
         if (body == 0) values.push_back(0);
@@ -123,10 +125,12 @@ void BatchWriter::appendChart(std::string& out, std::size_t line, const ChartSta
     out += "{\"line\":";
     out += std::to_string(line);
     for (const BatchField& field : fields_) {
+        const Json value = fieldValue(field, state);
+        if (value.is_null()) continue;  // the precise ephemeris' values of a series chart
         out += ",\"";
         out += field.name;
         out += "\":";
-        serializer.dump(fieldValue(field, state), false, false, 0);
+        serializer.dump(value, false, false, 0);
     }
     out += "}\n";
 }

@@ -20,6 +20,7 @@
 #include "app/batch_input.h"
 #include "app/program.h"
 #include "core/headless_console.h"
+#include "precise/precise_chart.h"
 #include "scoring/settings.h"
 
 namespace vimora {
@@ -243,8 +244,13 @@ private:
         // that the chart state reads as after a one-chart run.
         const float listing = state_.chartSettings[listingSetting];
         state_.chartSettings[listingSetting] = 0;
-        runChartComputation(state_, console_);
+        const bool computed = runChartComputation(state_, console_);
         state_.chartSettings[listingSetting] = listing;
+        if (!computed) {
+            addError(line.number, {"date", std::string(preciseRangeRefusal) + "; --ephemeris series computes any date"},
+                     result);
+            return;
+        }
         writer_.appendChart(result.text, line.number, state_);
         ++result.records;
     }
@@ -384,6 +390,7 @@ int runBatch(const BatchOptions& options, int inputFd, const BatchSink& sink, st
     ChartState blank;
     initChartState(blank);
     loadDefaultSettings(blank);
+    blank.ephemerisMode = options.ephemerisMode;
     const BatchWriter writer(options.format, std::move(std::get<std::vector<BatchField>>(fields)), blank);
     const unsigned jobs = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     ChunkPipeline pipeline(jobs * chunksPerWorker);

@@ -18,6 +18,7 @@ struct BatchOptions {
     std::string fields;     // as --fields takes them; empty for the default
     unsigned jobs = 0;      // worker threads; 0 for one a processor
     std::string inputName;  // for messages
+    EphemerisMode ephemerisMode = EphemerisMode::series;
 };
 
 // Takes whole result lines; false when they could not be written.

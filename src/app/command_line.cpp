@@ -12,6 +12,7 @@
 #include "app/batch_command_line.h"
 #include "app/birth_data.h"
 #include "app/chart_json.h"
+#include "app/ephemeris_option.h"
 #include "app/program.h"
 #include "app/version_text.h"
 #include "app/wheel_picture_file.h"
@@ -36,21 +37,6 @@ public:
 protected:
     void lineEnded(int row) override { lines.push_back(rowText(row)); }
 };
-
-constexpr const char* ephemerisHelp =
-    "the ephemeris: series (default: the program's own series) or precise (the Swiss Ephemeris: the "
-    "JPL data files from 1800 to 2399, found in VIMORA_EPHE_PATH or Debian's folder, its analytic "
-    "theory for other dates or without them)";
-
-void addEphemerisOption(CLI::App& app, std::string& mode) {
-    app.add_option("--ephemeris", mode, ephemerisHelp)
-        ->check(CLI::IsMember({"series", "precise"}))
-        ->group("Ephemeris");
-}
-
-EphemerisMode ephemerisModeNamed(const std::string& mode) {
-    return mode == "precise" ? EphemerisMode::precise : EphemerisMode::series;
-}
 
 // True when the arguments only choose the interactive program's ephemeris,
 // which is then written to `interactive`.

@@ -54,12 +54,12 @@ def peak_rss_kb(arguments):
     return int(result.stdout)
 
 
-def one_chart(fields):
+def one_chart(fields, *more):
     options = ["--name", "--date", "--time", "--ampm", "--zone", "--lon", "--lat"]
     args = [vimora]
     for option, value in zip(options, fields):
         args += [option + "=" + value] if value.startswith("-") else [option, value]
-    result = subprocess.run(args + ["--report", "json"], capture_output=True, timeout=deadline_seconds)
+    result = subprocess.run(args + ["--report", "json", *more], capture_output=True, timeout=deadline_seconds)
     return json.loads(result.stdout, parse_float=str)
 
 
@@ -120,6 +120,18 @@ with tempfile.TemporaryDirectory() as work:
             differing.append((n, "default record"))
     check(f"{len(picked)} records equal their one-chart --report json in every member and digit", not differing,
           differing[:3])
+
+    precise_picked = picked[:10]
+    precise_file = os.path.join(work, "precise.txt")
+    with open(precise_file, "w", encoding="utf-8") as f:
+        f.write("".join(lines[n - 1] + "\n" for n in precise_picked))
+    precise = run_batch(precise_file, "--fields", "all", "--ephemeris", "precise")
+    precise_charts = [json.loads(l, parse_float=str) for l in precise.stdout.decode().split("\n")[:-1]]
+    precise_differing = [n for k, n in enumerate(precise_picked)
+                         if {m: v for m, v in precise_charts[k].items() if m != "line"}
+                         != one_chart(names_fields(lines[n - 1]), "--ephemeris", "precise")]
+    check(f"{len(precise_picked)} records of the precise ephemeris equal their one-chart --report json",
+          len(precise_charts) == len(precise_picked) and not precise_differing, precise_differing)
 
     big = sample_file(work, "big.txt", count * 10)
     small_rss = peak_rss_kb([small, "--jobs", "4"])

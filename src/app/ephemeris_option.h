@@ -1,0 +1,18 @@
+// The --ephemeris option, shared by the one-chart and the batch command
+// lines.
+#pragma once
+
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "core/chart_state.h"
+
+namespace vimora {
+
+// Adds --ephemeris series|precise, its value to `mode`.
+void addEphemerisOption(CLI::App& app, std::string& mode);
+
+EphemerisMode ephemerisModeNamed(const std::string& mode);
+
+}  // namespace vimora
