@@ -100,8 +100,8 @@ void discardMouseReport() {
     timeout(keyWaitMilliseconds);
 }
 
-// A key ncurses decoded, as the console's key; nothing for the terminal's
-// mouse and focus reports. Every other key of the keyboard is a key.
+// A key ncurses decoded, as the console's key; nothing for a mouse report.
+// Every other key of the keyboard is a key.
 std::optional<std::string> translateFunctionKey(wint_t code) {
     switch (code) {
     case KEY_UP: return keys::up;
@@ -131,7 +131,7 @@ std::optional<wint_t> waitingLetter() {
     nodelay(stdscr, FALSE);
     timeout(keyWaitMilliseconds);
     if (kind != OK) {
-        if (kind == KEY_CODE_YES) unget_wch(static_cast<wchar_t>(code));
+        if (kind == KEY_CODE_YES) ungetch(static_cast<int>(code));
         return std::nullopt;
     }
     return code;
