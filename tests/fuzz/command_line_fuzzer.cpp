@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     argv.push_back(nullptr);
     std::ostringstream out;
     std::ostringstream err;
+    vimora::ProgramEnvironment interactive;
     const std::optional<int> status =
-        vimora::runCommandLine(static_cast<int>(words.size()), argv.data(), out, err);
+        vimora::runCommandLine(static_cast<int>(words.size()), argv.data(), out, err, interactive);
     if (!status || *status < 0 || *status > 2) {
         std::fprintf(stderr, "an exit status outside 0 to 2\n");
         std::abort();
