@@ -125,6 +125,9 @@ public:
     virtual int runOutside(const std::vector<std::string>& command, std::string_view notice) = 0;
     // Writes a line on the device's error channel, outside the screen.
     virtual void reportProblem(std::string_view text) = 0;
+    // Throws InputClosed when the program has been asked to stop, as the
+    // next key read would; long work between key reads calls it now and then.
+    virtual void checkStop() {}
 
 protected:
     // The next key: waits for one when `wait` is set, otherwise returns

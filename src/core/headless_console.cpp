@@ -60,6 +60,10 @@ int HeadlessConsole::runOutside(const std::vector<std::string>& command, std::st
 
 void HeadlessConsole::reportProblem(std::string_view text) { problems_.emplace_back(text); }
 
+void HeadlessConsole::checkStop() {
+    if (stopRequested_) throw InputClosed{"stopped by a signal"};
+}
+
 std::optional<std::string> HeadlessConsole::fetchKey(bool wait) {
     (void)wait;
     if (script_.empty()) throw InputClosed{"end of the key script"};

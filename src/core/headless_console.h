@@ -44,6 +44,9 @@ public:
     int runOutside(const std::vector<std::string>& command, std::string_view notice) override;
     const std::vector<std::string>& outsideNotices() const { return outsideNotices_; }
     void reportProblem(std::string_view text) override;
+    void checkStop() override;
+    // Makes the next checkStop throw, as a stop signal does on the terminal.
+    void requestStop() { stopRequested_ = true; }
 
     static std::vector<std::string> typed(std::string_view text);
 
@@ -55,6 +58,7 @@ protected:
 private:
     std::deque<std::string> script_;
     int beeps_ = 0;
+    bool stopRequested_ = false;
     int picturesShown_ = 0;
     int deviceRows_ = 60;
     int outsideStatus_ = 0;

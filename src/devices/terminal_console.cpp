@@ -376,6 +376,10 @@ void TerminalConsole::ringBell() {
     if (active_) ::beep();
 }
 
+void TerminalConsole::checkStop() {
+    if (stopSignal != 0) throw InputClosed{stopSignal == SIGINT ? "interrupted" : "stopped by a signal"};
+}
+
 std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
     for (;;) {
         if (stopSignal != 0) {

@@ -24,6 +24,7 @@ public:
     std::string showPicture() override;
     int runOutside(const std::vector<std::string>& command, std::string_view notice) override;
     void reportProblem(std::string_view text) override;
+    void checkStop() override;
 
     // Puts the terminal back as it was; safe to call more than once.
     void restore();

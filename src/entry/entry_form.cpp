@@ -370,7 +370,7 @@ private:
             return;
         }
         const std::optional<NamesContent> content =
-            readNamesFile(namesPath_, std::numeric_limits<std::size_t>::max());
+            readNamesFile(namesPath_, std::numeric_limits<std::size_t>::max(), [this] { console_.checkStop(); });
         const std::size_t number = content ? content->records.size() : 0;
         lastSaved_ = SavedRecord{record, number};
         saveNote_ = "Saved as record " + std::to_string(number) + " of NAMES.FIL.";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace vimora {
 
@@ -25,7 +26,7 @@ bool isContinuationByte(int c) { return (c & 0xC0) == 0x80; }
 // Reads fields one after the other from a stream of bytes.
 class FieldReader {
 public:
-    explicit FieldReader(std::istream& in) : buffer_(in.rdbuf()) {}
+    explicit FieldReader(std::istream& in, NamesReadCheck check = {}) : buffer_(in.rdbuf()), check_(std::move(check)) {}
 
     // The line (from 1) of the next byte; CR LF, LF and a lone CR end a line.
     int line() const { return line_; }
@@ -47,6 +48,10 @@ public:
         bool full = false;
         auto keep = [&](int c) {
             if (full) return;
+            if (field.size() == namesFieldBytes) {
+                full = true;
+                return;
+            }
             if (!isContinuationByte(c)) {
                 if (letters == namesFieldLetters) {
                     full = true;
@@ -78,7 +83,7 @@ public:
 
 private:
     int peek() {
-        if (!buffer_) return endOfText;
+        if (!buffer_ || bytesTaken_ == namesTextBytes) return endOfText;
         const int c = buffer_->sgetc();
         return c == dosEndOfFile ? endOfText : c;
     }
@@ -86,12 +91,15 @@ private:
         const int c = peek();
         if (c != endOfText) {
             buffer_->sbumpc();
+            if (++bytesTaken_ % namesChunkBytes == 0 && check_) check_();
             if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
         }
         return static_cast<unsigned char>(c);
     }
 
     std::streambuf* buffer_;
+    NamesReadCheck check_;
+    std::size_t bytesTaken_ = 0;
     int line_ = 1;
 };
 
@@ -145,6 +153,7 @@ bool readAt(int fd, std::string& bytes, off_t at) {
 // Ctrl-Z but the end of the file, and finds where the new record goes.
 std::optional<AppendPlace> findAppendPlace(int fd, const std::string& path, off_t size) {
     AppendPlace place;
+    if (size > static_cast<off_t>(namesTextBytes)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     FieldReader reader(in);
@@ -155,8 +164,8 @@ std::optional<AppendPlace> findAppendPlace(int fd, const std::string& path, off_
     if (in.bad()) return std::nullopt;
     std::streambuf& text = *in.rdbuf();
     const std::streamoff end = text.pubseekoff(0, std::ios::cur, std::ios::in);
-    if (end < 0 || end > size) return std::nullopt;
-    if (text.sgetc() == dosEndOfFile && (text.sbumpc(), text.sgetc()) != endOfText) return std::nullopt;
+    const bool closedByCtrlZ = text.sgetc() == dosEndOfFile;
+    if (end < 0 || end + (closedByCtrlZ ? 1 : 0) != size) return std::nullopt;
     place.at = static_cast<off_t>(end);
     place.displaced.resize(static_cast<std::size_t>(size - place.at));
     const off_t lookFrom = place.at - static_cast<off_t>(std::min<off_t>(place.at, lineEndLookBack));
@@ -205,9 +214,9 @@ bool writeInPlace(int fd, const AppendPlace& place, off_t oldSize, const std::st
 
 }  // namespace
 
-NamesContent readNamesRecords(std::istream& in, std::size_t capacity) {
+NamesContent readNamesRecords(std::istream& in, std::size_t capacity, const NamesReadCheck& check) {
     NamesContent content;
-    FieldReader reader(in);
+    FieldReader reader(in, check);
     NamesRecord record;
     bool cutShort = false;
     int firstLine = 0;
@@ -229,12 +238,13 @@ NamesContent parseNamesText(std::string_view text, std::size_t capacity) {
     return readNamesRecords(in, capacity);
 }
 
-std::optional<NamesContent> readNamesFile(const std::string& path, std::size_t capacity) {
+std::optional<NamesContent> readNamesFile(const std::string& path, std::size_t capacity,
+                                         const NamesReadCheck& check) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    NamesContent content = readNamesRecords(in, capacity);
+    NamesContent content = readNamesRecords(in, capacity, check);
     if (in.bad()) return std::nullopt;
     return content;
 }

@@ -95,7 +95,7 @@ void showNamesList(ChartState& state, Console& console, const std::string& path)
     storeRecord(state, 0, NamesRecord{});
 
     const auto capacity = static_cast<std::size_t>(std::clamp<int>(state.namesCapacity, 0, namesCapacityBound));
-    const std::optional<NamesContent> content = readNamesFile(path, capacity);
+    const std::optional<NamesContent> content = readNamesFile(path, capacity, [&console] { console.checkStop(); });
     if (!content) {
         namesFileErrorScreen(state, console, unreadableReason(path));
         return;

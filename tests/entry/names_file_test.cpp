@@ -19,6 +19,8 @@ namespace {
 using testing::TempDir;
 
 const NamesRecord typical{"Ann Example", "02 SEP 1990", "2.45", "P", "5", "74.20", "41.52"};
+const std::string bobLine = "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n";
+const std::string annLine = "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\n";
 
 struct ParseCase {
     const char* what;
@@ -108,6 +110,44 @@ TEST(NamesFileParse, CutsVeryLongFieldsAtWholeLetters) {
     EXPECT_EQ(content.records[0][timeAt], "2.45");
 }
 
+// Continuation bytes count toward a field's bytes, though not its letters:
+// a field of one letter and 300,000 of them keeps no more than its bound.
+TEST(NamesFileParse, BoundsAFieldInBytes) {
+    const NamesContent content =
+        parseNamesText("A" + std::string(300000, '\x80') + ",02 SEP 1990,2.45,P,5,74.20,41.52", 15);
+    ASSERT_EQ(content.records.size(), 1u);
+    EXPECT_EQ(content.records[0][nameAt].size(), namesFieldBytes);
+    EXPECT_EQ(content.records[0][timeAt], "2.45");
+}
+
+// A 2 GB sparse file reads as NUL bytes: only the first namesTextBytes are
+// read, so its one endless field ends there, inside its record.
+TEST(NamesFileRead, ReadsNoMoreThanItsBoundOfAHugeFile) {
+    TempDir dir;
+    const std::string path = dir.write("NAMES.FIL", bobLine);
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    std::size_t checks = 0;
+    const std::optional<NamesContent> content = readNamesFile(path, 15, [&checks] { ++checks; });
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->records.size(), 2u);
+    EXPECT_EQ(content->records[0][nameAt], "Bob");
+    EXPECT_TRUE(content->endedInsideRecord);
+    EXPECT_EQ(checks, namesTextBytes / namesChunkBytes);
+    EXPECT_FALSE(appendNamesRecord(path, typical));
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
+}
+
+TEST(NamesFileRead, TheCheckBetweenChunksEndsTheRead) {
+    struct Stopped {};
+    std::istringstream in(std::string(3 * namesChunkBytes, 'x'));
+    std::size_t checks = 0;
+    EXPECT_THROW(readNamesRecords(in, 15, [&checks] {
+                     if (++checks == 2) throw Stopped{};
+                 }),
+                 Stopped);
+    EXPECT_EQ(in.tellg(), static_cast<std::streamoff>(2 * namesChunkBytes));
+}
+
 TEST(NamesFileRecordLine, QuotesOnlyWhatNeedsItAndReadsBackTheSame) {
     EXPECT_EQ(namesRecordLine(typical), "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52");
     const NamesRecord awkward{"Smith, \"Ann\"", "", " 02 SEP 1990", "A", "-1", "-113.45", "M\xc3\xbcller"};
@@ -176,8 +216,6 @@ TEST(NamesFileAppend, LeavesTheOldFileAloneWhenItCannotAppendSafely) {
     EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe"));
 }
 
-const std::string bobLine = "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n";
-const std::string annLine = "Ann Example,02 SEP 1990,2.45,P,5,74.20,41.52\n";
 
 struct stat statusOf(const std::string& path) {
     struct stat info {};

@@ -109,6 +109,11 @@ TEST_F(ListFixture, FileEndingInsideARecordListsWhatWasReadAndKeepsTheFlag) {
     EXPECT_EQ(state.nameField[0], "Cut Short");
 }
 
+TEST_F(ListFixture, AStopSignalEndsTheReadingOfALargeFile) {
+    console.requestStop();
+    EXPECT_THROW(show(std::string(2 * namesChunkBytes, 'x'), {""}), InputClosed);
+}
+
 TEST(NamesErrorScreen, SaysWhatIsWrongBelowItsOwnLines) {
     TempDir dir;
     struct Case {
