@@ -1,5 +1,6 @@
 # Bash completion for vimora: the options, the --report kinds, A or P for
-# --ampm, the --ephemeris modes and PNG files for --output. Installed as
+# --ampm, the --ephemeris modes, the batch --format kinds, files for --batch
+# and PNG files for --output. Installed as
 # share/bash-completion/completions/vimora; source it to try it by hand.
 
 _vimora() {
@@ -27,17 +28,26 @@ _vimora() {
             mapfile -t COMPREPLY < <(compgen -W "series precise" -- "$current")
             return
             ;;
+        --format)
+            mapfile -t COMPREPLY < <(compgen -W "jsonl csv" -- "$current")
+            return
+            ;;
+        --batch)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$current")
+            return
+            ;;
         --output)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$current"; compgen -f -X '!*.[pP][nN][gG]' -- "$current")
             return
             ;;
-        --name | --date | --time | --zone | --lon | --lat)
+        --name | --date | --time | --zone | --lon | --lat | --fields | --jobs)
             return
             ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "--name --date --time --ampm --zone --lon --lat --report --output
-        --ephemeris --version --help" -- "$current")
+        --ephemeris --batch --format --fields --jobs --version --help" -- "$current")
 }
 
 complete -F _vimora vimora

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bash completion offers the --report kinds after --report (also as
 # --report=), A and P after --ampm, the modes after --ephemeris, folders and
-# PNG files after --output, and the options elsewhere.
+# PNG files after --output, files after --batch, the --format kinds, and the
+# options elsewhere.
 # Usage: completion_test.sh path/to/vimora.bash
 set -uo pipefail
 source "$1"
@@ -41,6 +42,10 @@ mkdir "$pictures/charts"
 touch "$pictures/wheel.png" "$pictures/notes.txt"
 cd "$pictures"
 expect --output "" -- "charts wheel.png"
+expect --batch n -- "notes.txt"
 cd - >/dev/null
-expect "" -- "--name --date --time --ampm --zone --lon --lat --report --output --ephemeris --version --help"
+expect --batch births.txt --format "" -- "jsonl csv"
+expect --batch births.txt --jobs "" -- ""
+options="--name --date --time --ampm --zone --lon --lat --report --output --ephemeris"
+expect "" -- "$options --batch --format --fields --jobs --version --help"
 exit "$status"
