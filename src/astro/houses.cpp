@@ -30,12 +30,12 @@ std::string twoDigits(double value) {
 }
 
 // The intermediate cusps of houses 2, 3, 5 and 6 by Placidus.
-void placidusCusps(ChartState& state) {
+void placidusCusps(ChartState& state, const PlacidusTerms& terms) {
     const double ramc = state.ramc;
-    state.cuspByHouse[5] = normalizeDegrees(placidusCusp(state, ramc + degToRad(30), 3, false) + 180);
-    state.cuspByHouse[6] = normalizeDegrees(placidusCusp(state, ramc + degToRad(60), 1.5, false) + 180);
-    state.cuspByHouse[2] = placidusCusp(state, ramc + degToRad(120), 1.5, true);
-    state.cuspByHouse[3] = placidusCusp(state, ramc + degToRad(150), 3, true);
+    state.cuspByHouse[5] = normalizeDegrees(placidusCusp(state, terms, ramc + degToRad(30), 3, false) + 180);
+    state.cuspByHouse[6] = normalizeDegrees(placidusCusp(state, terms, ramc + degToRad(60), 1.5, false) + 180);
+    state.cuspByHouse[2] = placidusCusp(state, terms, ramc + degToRad(120), 1.5, true);
+    state.cuspByHouse[3] = placidusCusp(state, terms, ramc + degToRad(150), 3, true);
 }
 
 // The intermediate cusps of houses 2, 3, 5 and 6 by Porphyry: the quadrants
@@ -83,26 +83,27 @@ double leadingNumber(std::string_view label) {
 
 }  // namespace
 
-double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal) {
+PlacidusTerms placidusTerms(const ChartState& state) {
+    return {std::tan(state.negObliquity), std::tan(state.negLatitude), std::cos(state.negObliquity)};
+}
+
+double placidusCusp(const ChartState& state, const PlacidusTerms& terms, double startAngle, double divisor,
+                    bool nocturnal) {
     const double side = nocturnal ? 1 : -1;
-    const double tanObliquity = std::tan(state.negObliquity);
-    const double tanLatitude = std::tan(state.negLatitude);
     double h = startAngle;
     for (int round = 0; round < placidusRounds; ++round) {
-        const double v = std::sin(h) * tanObliquity * tanLatitude * side;
+        const double v = std::sin(h) * terms.tanObliquity * terms.tanLatitude * side;
         double semiArc = arccosRaw(v);
         if (semiArc < 0) semiArc += piValue;
         h = nocturnal ? piValue - semiArc / divisor + state.ramc : semiArc / divisor + state.ramc;
     }
-    double lambda = std::atan(std::tan(h) / std::cos(state.negObliquity));
+    double lambda = std::atan(std::tan(h) / terms.cosObliquity);
     if (lambda < 0) lambda += piValue;
     if (std::sin(h) < 0) lambda += piValue;
     return radToDeg(lambda);
 }
 
-bool placidusDefined(const ChartState& state) {
-    return std::fabs(std::tan(state.negObliquity) * std::tan(state.negLatitude)) < 1;
-}
+bool placidusDefined(const PlacidusTerms& terms) { return std::fabs(terms.tanObliquity * terms.tanLatitude) < 1; }
 
 std::string siderealClockText(const ChartState& state) {
     return twoDigits(state.siderealHours) + "H  " + twoDigits(state.siderealMinutes) + "M  " +
@@ -114,8 +115,9 @@ void computeHouseCusps(ChartState& state) {
     auto& byHouse = state.cuspByHouse;
     byHouse[4] = normalizeDegrees(state.midheavenLongitude + 180);
     byHouse[1] = normalizeDegrees(state.ascendantLongitude);
-    if (placidusDefined(state)) {
-        placidusCusps(state);
+    const PlacidusTerms terms = placidusTerms(state);
+    if (placidusDefined(terms)) {
+        placidusCusps(state, terms);
     } else {
         porphyryCusps(state);
         state.houseSystemCode = HouseSystem::porphyry;

@@ -8,17 +8,28 @@
 
 namespace vimora {
 
+// The chart's tangents and cosine that every Placidus cusp uses, taken once:
+// tan(negObliquity), tan(negLatitude), cos(negObliquity).
+struct PlacidusTerms {
+    double tanObliquity;
+    double tanLatitude;
+    double cosObliquity;
+};
+PlacidusTerms placidusTerms(const ChartState& state);
+
 // One Placidus cusp: ten rounds of the semi-arc iteration from startAngle
 // (radians), dividing the semi-arc by divisor, on the diurnal (nocturnal
-// false) or nocturnal side; uses the chart's ramc, negObliquity and
-// negLatitude. Returns the ecliptic longitude in degrees whose right
-// ascension the iteration reached. Meaningful only outside the polar circles
-// (see placidusDefined); inside them the semi-arc is held at its limits.
-double placidusCusp(const ChartState& state, double startAngle, double divisor, bool nocturnal);
+// false) or nocturnal side; uses the chart's ramc and the terms of its
+// negObliquity and negLatitude. Returns the ecliptic longitude in degrees
+// whose right ascension the iteration reached. Meaningful only outside the
+// polar circles (see placidusDefined); inside them the semi-arc is held at
+// its limits.
+double placidusCusp(const ChartState& state, const PlacidusTerms& terms, double startAngle, double divisor,
+                    bool nocturnal);
 
 // True when every ecliptic point rises and sets at the chart's latitude, so
 // that every Placidus semi-arc exists: |tan(obliquity) * tan(latitude)| < 1.
-bool placidusDefined(const ChartState& state);
+bool placidusDefined(const PlacidusTerms& terms);
 
 // Writes siderealTimeText, cuspByHouse, houseCusp (label order: house 10, 11,
 // 12, 1, ..., 9) and houseWidth, all degrees in [0, 360). Placidus cusps where

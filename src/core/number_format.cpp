@@ -21,8 +21,9 @@ __extension__ typedef unsigned __int128 WideUnsigned;
 // For magnitudes below 1e9 and at most 8 decimals, in integers: the
 // magnitude is m * 2^-shift exactly (m below 2^53), so m * 10^decimals is an
 // exact integer below 2^80 whose quotient and remainder by 2^shift decide
-// the rounding.
-std::string roundedDigitsOfSmall(double magnitude, int decimals) {
+// the rounding. Writes the digits to `digits` (room for 24) and returns how
+// many.
+std::size_t roundedDigitsOfSmall(double magnitude, int decimals, char* digits) {
     constexpr std::uint64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
@@ -35,10 +36,15 @@ std::string roundedDigitsOfSmall(double magnitude, int decimals) {
         const WideUnsigned remainder = scaled - (whole << shift);
         rounded = static_cast<std::uint64_t>(whole) + (remainder >= (WideUnsigned{1} << (shift - 1)) ? 1 : 0);
     }
-    std::string digits = std::to_string(rounded);
-    const auto least = static_cast<std::size_t>(decimals + 1);
-    if (digits.size() < least) digits.insert(0, least - digits.size(), '0');
-    return digits;
+    char reversed[24];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
+    while (count < static_cast<std::size_t>(decimals + 1)) reversed[count++] = '0';
+    for (std::size_t i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
+    return count;
 }
 
 // For any magnitude, through the C library: only a value that is a whole
@@ -64,22 +70,6 @@ std::string roundedDigitsPrinted(double magnitude, int decimals) {
         else ++digits[static_cast<std::size_t>(i)];
     }
     return digits;
-}
-
-std::string roundedDigits(double magnitude, int decimals) {
-    return decimals <= 8 && magnitude < 1e9 ? roundedDigitsOfSmall(magnitude, decimals)
-                                            : roundedDigitsPrinted(magnitude, decimals);
-}
-
-// The rounded magnitude as text: no leading zeros before the point.
-std::string roundedMagnitude(double magnitude, int decimals) {
-    const std::string digits = roundedDigits(magnitude, decimals);
-    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
-    const std::size_t firstNonZero = digits.find_first_not_of('0');
-    const std::size_t wholeStart = std::min(firstNonZero, wholeLength);
-    std::string text = digits.substr(wholeStart, wholeLength - wholeStart);
-    if (decimals > 0) text += "." + digits.substr(wholeLength);
-    return text;
 }
 
 std::string plainDigits(double value, int significant) {
@@ -114,16 +104,36 @@ std::string signedPlain(double value, int significant) {
 std::string formatPicture(std::string_view picture, double value) {
     const std::size_t point = picture.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
-    const int wholeWidth = static_cast<int>(point == std::string_view::npos ? picture.size() : point);
+    const bool wholePlaces = (point == std::string_view::npos ? picture.size() : point) > 0;
     if (!std::isfinite(value)) return "%" + std::string(std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF"));
-    std::string magnitude = roundedMagnitude(std::fabs(value), decimals);
-    if (magnitude.empty() || magnitude.front() == '.') {
-        if (wholeWidth > 0) magnitude.insert(magnitude.begin(), '0');
+    const double magnitude = std::fabs(value);
+    char small[24];
+    std::string printed;
+    std::string_view digits;
+    if (decimals <= 8 && magnitude < 1e9) {
+        digits = std::string_view(small, roundedDigitsOfSmall(magnitude, decimals, small));
+    } else {
+        printed = roundedDigitsPrinted(magnitude, decimals);
+        digits = printed;
     }
-    std::string text = (std::signbit(value) && value != 0 ? "-" : "") + magnitude;
-    const int width = static_cast<int>(picture.size());
-    if (static_cast<int>(text.size()) > width) return "%" + text;
-    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+    // The whole part without leading zeros ("0" when empty and the picture
+    // has places before the point), then the point and the decimals.
+    const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
+    std::string_view whole = digits.substr(0, wholeLength);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.empty() && wholePlaces) whole = "0";
+    const bool negative = std::signbit(value) && value != 0;
+    const std::size_t length = (negative ? 1 : 0) + whole.size() + (decimals > 0 ? 1 + decimals : 0);
+    std::string text;
+    if (length > picture.size()) text = "%";
+    else text.assign(picture.size() - length, ' ');
+    if (negative) text += '-';
+    text += whole;
+    if (decimals > 0) {
+        text += '.';
+        text += digits.substr(wholeLength);
+    }
+    return text;
 }
 
 std::string formatPlain(double value) { return signedPlain(value, 16) + " "; }

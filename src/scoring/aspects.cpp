@@ -93,22 +93,22 @@ void addScore(double& score, double amount, Console& console, bool listing, cons
 void applyPlanetRules(ChartState& state, Console& console, bool listing, int scored, int partner,
                       double strength) {
     const auto j = static_cast<std::size_t>(scored);
-    const auto name = [&] { return bodyNameField(state, scored); };
+    const auto name = [&] { return bodyNameView(state, scored); };
     const auto inPair = [&](int planet) { return scored == planet || partner == planet; };
     if (inPair(body::jupiter)) {
-        addScore(state.bodyHarmony[j], strength / 2, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn,
+        addScore(state.bodyHarmony[j], strength / 2, console, listing, [&] { return ListingText{name(), "harmony"}; }, listingScoreColumn,
                  strength / 2);
     }
     if (inPair(body::venus)) {
-        addScore(state.bodyHarmony[j], strength / 4, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn,
+        addScore(state.bodyHarmony[j], strength / 4, console, listing, [&] { return ListingText{name(), "harmony"}; }, listingScoreColumn,
                  strength / 4);
     }
     if (inPair(body::saturn)) {
-        addScore(state.bodyDiscord[j], strength / 2, console, listing, [&] { return name() + "discord"; }, listingScoreColumn,
+        addScore(state.bodyDiscord[j], strength / 2, console, listing, [&] { return ListingText{name(), "discord"}; }, listingScoreColumn,
                  -(strength / 2));
     }
     if (inPair(body::mars)) {
-        addScore(state.bodyDiscord[j], strength / 4, console, listing, [&] { return name() + "discord"; }, listingScoreColumn,
+        addScore(state.bodyDiscord[j], strength / 4, console, listing, [&] { return ListingText{name(), "discord"}; }, listingScoreColumn,
                  -(strength / 4));
     }
 }
@@ -152,26 +152,26 @@ void scorePair(ChartState& state, Console& console, bool listing, const PairAspe
                int partner) {
     const auto j = static_cast<std::size_t>(scored);
     console.setColor(14, 0);
-    const auto name = [&] { return bodyNameField(state, scored); };
-    const auto partnerName = [&] { return bodyNameField(state, partner); };
+    const auto name = [&] { return bodyNameView(state, scored); };
+    const auto partnerName = [&] { return bodyNameView(state, partner); };
 
     const FoundAspect aspect = between.aspect;
     if (aspect.kind != AspectKind::none) {
         const double s = aspect.strength;
-        addScore(state.bodyAspectPower[j], s, console, listing, [&] { return name() + "aspecting " + partnerName(); },
+        addScore(state.bodyAspectPower[j], s, console, listing, [&] { return ListingText{name(), "aspecting ", partnerName()}; },
                  listingPowerColumn, s);
         if (isHarmonious(aspect.kind)) {
-            addScore(state.bodyHarmony[j], s, console, listing, [&] { return name() + "harmony"; }, listingScoreColumn, s);
+            addScore(state.bodyHarmony[j], s, console, listing, [&] { return ListingText{name(), "harmony"}; }, listingScoreColumn, s);
         }
         if (isDiscordant(aspect.kind)) {
-            addScore(state.bodyDiscord[j], s, console, listing, [&] { return name() + "discord"; }, listingScoreColumn, -s);
+            addScore(state.bodyDiscord[j], s, console, listing, [&] { return ListingText{name(), "discord"}; }, listingScoreColumn, -s);
         }
         applyPlanetRules(state, console, listing, scored, partner, s);
     }
 
     const double q = between.parallel;
     if (q > 0.0) {
-        addScore(state.bodyAspectPower[j], q, console, listing, [&] { return name() + "declination " + partnerName(); },
+        addScore(state.bodyAspectPower[j], q, console, listing, [&] { return ListingText{name(), "declination ", partnerName()}; },
                  listingPowerColumn, q);
         applyPlanetRules(state, console, listing, scored, partner, q);
     }

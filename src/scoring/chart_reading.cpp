@@ -28,8 +28,10 @@ int planetHouse(const ChartState& state, int bodyIndex) {
     return whole == number ? static_cast<int>(whole) : 0;
 }
 
-std::string bodyNameField(const ChartState& state, int bodyIndex) {
-    return tableField(state.bodyNames, bodyIndex, 10);
+std::string_view bodyNameView(const ChartState& state, int bodyIndex) {
+    const std::size_t start = static_cast<std::size_t>((bodyIndex - 1) * 10);
+    if (bodyIndex < 1 || start >= state.bodyNames.size()) return {};
+    return std::string_view(state.bodyNames).substr(start, 10);
 }
 
 }  // namespace vimora

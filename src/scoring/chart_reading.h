@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/chart_state.h"
 
@@ -19,7 +20,7 @@ int signOf(double longitude);
 // its bodyHouseText field; 0 when that is not a house number.
 int planetHouse(const ChartState& state, int bodyIndex);
 
-// The body's 10-character field of bodyNames.
-std::string bodyNameField(const ChartState& state, int bodyIndex);
+// The body's 10-character field of bodyNames, as a view into the table.
+std::string_view bodyNameView(const ChartState& state, int bodyIndex);
 
 }  // namespace vimora

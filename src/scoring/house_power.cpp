@@ -37,7 +37,7 @@ void scoreHousePower(ChartState& state, Console& console) {
         const double power = housePowerOf(state, planet);
         state.bodyHousePower[static_cast<std::size_t>(planet)] = power;
         if (listing) {
-            printListingLine(console, "House Power for " + bodyNameField(state, planet), listingPowerColumn, power);
+            printListingLine(console, ListingText{"House Power for ", bodyNameView(state, planet)}, listingPowerColumn, power);
         }
     }
     if (listing) console.newLine();

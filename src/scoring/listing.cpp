@@ -5,14 +5,22 @@
 namespace vimora {
 
 void printListingLine(Console& console, std::string_view text, int valueColumn, std::string_view figure) {
-    console.print(text);
+    printListingLine(console, ListingText{text}, valueColumn, figure);
+}
+
+void printListingLine(Console& console, std::string_view text, int valueColumn, double value) {
+    printListingLine(console, text, valueColumn, formatPicture("###.##", value));
+}
+
+void printListingLine(Console& console, const ListingText& text, int valueColumn, std::string_view figure) {
+    for (std::string_view piece : text) console.print(piece);
     if (console.cursorColumn() > valueColumn) console.newLine();
     console.locate(console.cursorRow(), valueColumn);
     console.print(figure);
     console.newLine();
 }
 
-void printListingLine(Console& console, std::string_view text, int valueColumn, double value) {
+void printListingLine(Console& console, const ListingText& text, int valueColumn, double value) {
     printListingLine(console, text, valueColumn, formatPicture("###.##", value));
 }
 

@@ -2,6 +2,7 @@
 // chart is computed (when setting 15 is exactly 1).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "core/console.h"
@@ -16,6 +17,11 @@ inline constexpr int listingScoreColumn = 65;
 // the text already passed it), writes the value in the picture "###.##" and
 // ends the line.
 void printListingLine(Console& console, std::string_view text, int valueColumn, double value);
+// The same with the text given as pieces written one after the other (no
+// text is put together on the way).
+using ListingText = std::array<std::string_view, 3>;
+void printListingLine(Console& console, const ListingText& text, int valueColumn, double value);
+void printListingLine(Console& console, const ListingText& text, int valueColumn, std::string_view figure);
 // The same with a fixed figure text in place of the value.
 void printListingLine(Console& console, std::string_view text, int valueColumn, std::string_view figure);
 

@@ -33,7 +33,7 @@ void scoreReceptions(ChartState& state, Console& console) {
             state.bodyHarmony[static_cast<std::size_t>(first)] += receptionHarmony;
             state.bodyHarmony[static_cast<std::size_t>(second)] += receptionHarmony;
             if (listing) {
-                printListingLine(console, bodyNameField(state, first) + "receives " + bodyNameField(state, second),
+                printListingLine(console, ListingText{bodyNameView(state, first), "receives ", bodyNameView(state, second)},
                                  listingScoreColumn, "  5.00");
             }
         }

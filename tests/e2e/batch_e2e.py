@@ -49,8 +49,12 @@ def peak_rss_kb(arguments):
     helper = ("import resource,subprocess,sys;"
               "subprocess.run(sys.argv[1:],stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
               "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
+    # Under AddressSanitizer freed memory waits in a quarantine, which would
+    # grow with the input: it is switched off for this measure.
+    environment = dict(os.environ)
+    environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
     result = subprocess.run([sys.executable, "-c", helper, vimora, "--batch", *arguments], capture_output=True,
-                            text=True, timeout=deadline_seconds)
+                            text=True, timeout=deadline_seconds, env=environment)
     return int(result.stdout)
 
 
