@@ -131,7 +131,7 @@ int showMainMenu(const ChartState& state, Console& console, ReportChannel& chann
     const int column = console.cursorColumn();
     int noteRow = firstStatusRow;
     for (const std::string& note : state.statusNotes)
-        if (noteRow <= lastStatusRow) console.printAt(noteRow++, 4, 7, letterSlice(note, 0, 76));
+        if (noteRow <= lastStatusRow) console.printAt(noteRow++, 4, 7, columnSlice(note, 76));
     console.locate(row, column);
     console.setColor(12);
     const std::string key = console.readKey();

@@ -116,18 +116,48 @@ void Console::newLine() {
 
 void Console::putLetter(std::string_view letter) { placeLetter(visibleLetter(letter)); }
 
+// A wide letter takes two cells: the letter, then an empty cell that the
+// terminal fills with the letter's second half. Writing over either half
+// blanks the other, so that no half letter stays on the screen.
+void Console::releaseWideLetters(int first, int last) {
+    if (first > 1 && screen_.cell(row_, first).letter.view().empty()) {
+        Cell blank = screen_.cell(row_, first - 1);
+        blank.letter.assign(" ");
+        screen_.setCell(row_, first - 1, blank);
+        redrawCell(row_, first - 1);
+    }
+    if (last < TextScreen::columns && screen_.cell(row_, last + 1).letter.view().empty()) {
+        Cell blank = screen_.cell(row_, last + 1);
+        blank.letter.assign(" ");
+        screen_.setCell(row_, last + 1, blank);
+        redrawCell(row_, last + 1);
+    }
+}
+
 void Console::placeLetter(std::string_view shown) {
+    const int width = letterWidth(shown);
     if (column_ > TextScreen::columns) newLine();
-    screen_.setCell(row_, column_, shown, static_cast<std::uint8_t>(foreground_),
-                    static_cast<std::uint8_t>(background_));
+    if (column_ + width - 1 > TextScreen::columns) {
+        placeLetter(" ");
+        newLine();
+    }
+    releaseWideLetters(column_, column_ + width - 1);
+    const auto foreground = static_cast<std::uint8_t>(foreground_);
+    const auto background = static_cast<std::uint8_t>(background_);
+    screen_.setCell(row_, column_, shown, foreground, background);
     redrawCell(row_, column_);
-    ++column_;
+    if (width == 2) {
+        screen_.setCell(row_, column_ + 1, "", foreground, background);
+        redrawCell(row_, column_ + 1);
+    }
+    column_ += width;
 }
 
 void Console::placeAsciiLetters(std::string_view text) {
     while (!text.empty()) {
         if (column_ > TextScreen::columns) newLine();
         const std::size_t count = std::min<std::size_t>(text.size(), TextScreen::columns - column_ + 1);
+        releaseWideLetters(column_, column_ + static_cast<int>(count) - 1);
         screen_.setAsciiLetters(row_, column_, text.substr(0, count), static_cast<std::uint8_t>(foreground_),
                                 static_cast<std::uint8_t>(background_));
         for (std::size_t k = 0; k < count; ++k) redrawCell(row_, column_ + static_cast<int>(k));
@@ -184,17 +214,23 @@ std::string Console::inputLine(std::string_view prompt) {
         std::min<std::size_t>(maximumLineLetters, static_cast<std::size_t>(TextScreen::columns - startColumn));
     std::vector<std::string> letters;
     std::size_t position = 0;
-    auto redraw = [&](std::size_t shownBefore) {
+    // Columns taken by the first `count` letters (a wide letter takes two).
+    auto columnsOf = [&letters](std::size_t count) {
+        int width = 0;
+        for (std::size_t i = 0; i < count; ++i) width += letterWidth(visibleLetter(letters[i]));
+        return width;
+    };
+    auto redraw = [&](int shownBefore) {
         row_ = startRow;
         column_ = startColumn;
         for (const std::string& letter : letters) putLetter(letter);
-        for (std::size_t i = letters.size(); i < shownBefore; ++i) putLetter(" ");
+        while (column_ < startColumn + shownBefore) putLetter(" ");
         row_ = startRow;
-        column_ = startColumn + static_cast<int>(position);
+        column_ = startColumn + columnsOf(position);
     };
     for (;;) {
         const std::string key = readKey();
-        const std::size_t shown = letters.size();
+        const int shown = columnsOf(letters.size());
         if (key == keys::enter || key == "\n") break;
         if (key == keys::backspace || key == "\x7f") {
             if (position == 0) continue;
@@ -214,7 +250,8 @@ std::string Console::inputLine(std::string_view prompt) {
             letters.clear();
             position = 0;
         } else if (isPrintableKey(key)) {
-            if (letters.size() >= capacity) {
+            if (letters.size() >= capacity ||
+                shown + letterWidth(visibleLetter(key)) > TextScreen::columns - startColumn) {
                 ringBell();
                 continue;
             }
@@ -225,7 +262,7 @@ std::string Console::inputLine(std::string_view prompt) {
         redraw(shown);
     }
     row_ = startRow;
-    column_ = startColumn + static_cast<int>(letters.size());
+    column_ = startColumn + columnsOf(letters.size());
     newLine();
     std::string text;
     for (const std::string& letter : letters) text += letter;

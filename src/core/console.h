@@ -144,6 +144,9 @@ private:
     // placeLetter as it is.
     void putLetter(std::string_view letter);
     void placeLetter(std::string_view shown);
+    // Blanks the other half of a wide letter cut by writing columns first
+    // to last of the cursor's row.
+    void releaseWideLetters(int first, int last);
     // Writes printable ASCII letters at the cursor, going on at the next
     // line when a line is full, as placeLetter does.
     void placeAsciiLetters(std::string_view text);

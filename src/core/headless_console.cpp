@@ -34,12 +34,12 @@ int HeadlessConsole::colourAt(int row, int column) const { return screen().cell(
 
 std::pair<int, int> HeadlessConsole::find(std::string_view text) const {
     for (int row = 1; row <= screen().rows(); ++row) {
-        const std::vector<std::string> letters = splitLetters(screen().rowText(row));
         std::string joined;
         std::vector<int> columnOfByte;
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            for (std::size_t b = 0; b < letters[i].size(); ++b) columnOfByte.push_back(static_cast<int>(i) + 1);
-            joined += letters[i];
+        for (int column = 1; column <= TextScreen::columns; ++column) {
+            const std::string_view letter = screen().cell(row, column).letter.view();
+            columnOfByte.insert(columnOfByte.end(), letter.size(), column);
+            joined += letter;
         }
         const std::size_t at = joined.find(text);
         if (at != std::string::npos) return {row, columnOfByte[at]};

@@ -94,7 +94,7 @@ void ReportChannel::write(std::string_view text) {
     case OutputDestination::printer: printerText_.append(text); break;
     case OutputDestination::none: break;
     }
-    column_ += static_cast<int>(letterCount(text));
+    column_ += static_cast<int>(displayWidth(text));
 }
 
 void ReportChannel::endLine() {

@@ -58,6 +58,61 @@ std::size_t letterCount(std::string_view text) {
     return count;
 }
 
+namespace {
+
+// The code point of one valid UTF-8 letter.
+char32_t codePointOf(std::string_view letter) {
+    const auto lead = static_cast<unsigned char>(letter[0]);
+    if (lead < 0x80) return lead;
+    const std::size_t length = letter.size();
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned char>(letter[k]) & 0x3F);
+    return code;
+}
+
+// The wide (W) and full-width (F) ranges of Unicode's East Asian Width.
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange wideRanges[] = {
+    {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},
+    {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF},
+    {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+};
+
+}  // namespace
+
+int letterWidth(std::string_view letter) {
+    if (letter.size() < 3 || letterLength(letter, 0) != letter.size()) return 1;
+    const char32_t code = codePointOf(letter);
+    for (const CodeRange& range : wideRanges)
+        if (code >= range.first && code <= range.last) return 2;
+    return 1;
+}
+
+std::size_t displayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = letterLength(text, i);
+        width += length == 0 ? 1 : static_cast<std::size_t>(letterWidth(text.substr(i, length)));
+        i += length == 0 ? 1 : length;
+    }
+    return width;
+}
+
+std::string columnSlice(std::string_view text, std::size_t width) {
+    std::string result;
+    std::size_t used = 0;
+    for (const std::string& letter : splitLetters(text)) {
+        used += static_cast<std::size_t>(letterWidth(letter));
+        if (used > width) break;
+        result += letter;
+    }
+    return result;
+}
+
 std::string letterSlice(std::string_view text, std::size_t first, std::size_t count) {
     std::string result;
     std::size_t index = 0;

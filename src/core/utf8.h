@@ -21,6 +21,17 @@ std::vector<std::string> splitLetters(std::string_view text);
 // Number of letters in a text.
 std::size_t letterCount(std::string_view text);
 
+// Columns a letter takes on a terminal: 2 for the wide letters of East Asian
+// scripts (CJK ideographs, kana, hangul, full-width forms), else 1.
+int letterWidth(std::string_view letter);
+
+// Columns a text takes: the sum of its letters' widths.
+std::size_t displayWidth(std::string_view text);
+
+// The leading letters of a text that fit in `width` columns (wide letters
+// taking two).
+std::string columnSlice(std::string_view text, std::size_t width);
+
 // The letters from `first` (0-based), at most `count` of them.
 std::string letterSlice(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 

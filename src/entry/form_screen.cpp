@@ -84,7 +84,7 @@ std::string readFieldAnswer(Console& console, const std::function<bool(const std
     console.setColor(colour, 0);
     console.locate(row, promptColumn);
     const std::string shown = "? " + answer;
-    console.print(letterSlice(shown, 0, static_cast<std::size_t>(TextScreen::columns - promptColumn)));
+    console.print(columnSlice(shown, static_cast<std::size_t>(TextScreen::columns - promptColumn)));
     const int end = console.cursorColumn();
     if (end <= fieldRowWidth) console.print(std::string(static_cast<std::size_t>(fieldRowWidth - end + 1), ' '));
     console.locate(row + 1, 1);
@@ -100,7 +100,7 @@ void writeAside(Console& console, int row, int colour, std::string_view text) {
     console.setTextWindow(1, console.textRows());
     console.printAt(row, 1, colour, std::string(TextScreen::columns - 1, ' '));
     console.locate(row, 1);
-    console.print(letterSlice(text, 0, TextScreen::columns - 1));
+    console.print(columnSlice(text, TextScreen::columns - 1));
     console.setTextWindow(windowFirst, windowLast);
     console.locate(cursorRow, cursorColumn);
     console.setColor(foreground);
@@ -125,7 +125,7 @@ void restoreDataRows(Console& console, const std::vector<Cell>& rows) {
 void writeStoredAnswer(Console& console, std::string_view value) {
     console.print("? ");
     const int room = TextScreen::columns - console.cursorColumn();
-    console.printLine(letterSlice(value, 0, room > 0 ? static_cast<std::size_t>(room) : 0));
+    console.printLine(columnSlice(value, room > 0 ? static_cast<std::size_t>(room) : 0));
 }
 
 }  // namespace vimora

@@ -55,9 +55,9 @@ void listRecords(const ChartState& state, Console& console, int count) {
     for (int i = 1; i <= count; ++i) {
         console.print(formatPlain(double(i)));
         padTo(console, nameColumn);
-        console.print(letterSlice(state.nameField[i], 0, shownNameLetters));
+        console.print(columnSlice(state.nameField[i], shownNameLetters));
         padTo(console, dateColumn);
-        console.print(letterSlice(state.dateField[i], 0, shownDateLetters));
+        console.print(columnSlice(state.dateField[i], shownDateLetters));
         console.newLine();
     }
     console.printLine();

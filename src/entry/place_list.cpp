@@ -32,7 +32,7 @@ void listPlaces(Console& console, const std::vector<Place>& places, std::size_t 
         const Place& place = places[i];
         console.print(formatPlain(double(i + 1)));
         padTo(console, placeColumn);
-        console.print(letterSlice(placeTitle(place), 0, shownPlaceLetters));
+        console.print(columnSlice(placeTitle(place), shownPlaceLetters));
         const std::string coordinates = coordinatesText(place.latitudeMinutes, place.longitudeMinutes);
         const std::size_t comma = coordinates.find(", ");
         padTo(console, latitudeColumn);
@@ -40,7 +40,7 @@ void listPlaces(Console& console, const std::vector<Place>& places, std::size_t 
         padTo(console, longitudeColumn);
         console.print(coordinates.substr(comma + 2));
         padTo(console, zoneColumn);
-        console.print(letterSlice(place.zone, 0, shownZoneLetters));
+        console.print(columnSlice(place.zone, shownZoneLetters));
         console.newLine();
     }
     console.printLine();

@@ -159,21 +159,21 @@ void buildPlacementList(const ChartState& state, WheelState& wheel) {
 
 void askWheelName(ChartState& state, Console& console, int maxLetters, int row, int column) {
     std::string& name = state.wheel.wheelName;
-    while (name.empty() || letterCount(name) > static_cast<std::size_t>(maxLetters)) {
+    while (name.empty() || displayWidth(name) > static_cast<std::size_t>(maxLetters)) {
         console.printAt(row, column, 14,
                         "Enter person's NAME using " + std::to_string(maxLetters) + " letters or less");
         console.newLine();
         console.newLine();
         console.setColor(12);
         name = console.inputLine("");
-        if (letterCount(name) <= static_cast<std::size_t>(maxLetters)) break;
+        if (displayWidth(name) <= static_cast<std::size_t>(maxLetters)) break;
         console.clearScreen();
     }
 }
 
 void writeWheelName(const ChartState& state, Console& console, int row, std::size_t maxLetters) {
-    const std::string name = letterSlice(state.wheel.wheelName, 0, maxLetters);
-    const double half = static_cast<double>(letterCount(name)) / 2;
+    const std::string name = columnSlice(state.wheel.wheelName, maxLetters);
+    const double half = static_cast<double>(displayWidth(name)) / 2;
     const int column = 41 - static_cast<int>(std::floor(half + 0.5));
     console.printAt(row, column, 11, name);
 }

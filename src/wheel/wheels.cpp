@@ -75,7 +75,7 @@ void drawWheelPicture(const ChartState& state, WheelKind kind, Console& console)
     loadGlyphs(drawn, console);
     loadSmallDigits(drawn, console);
     console.clearScreen();
-    drawn.wheel.wheelName = letterSlice(state.personName, 0, screen.nameLetters);
+    drawn.wheel.wheelName = columnSlice(state.personName, screen.nameLetters);
     screen.draw(drawn, console);
 }
 

@@ -53,6 +53,32 @@ TEST(ConsoleModel, LettersBeyondAsciiTakeOneCellAndControlsShowAsSymbols) {
     EXPECT_EQ(console.rowText(2), "\xEF\xBF\xBD");
 }
 
+// A wide letter (CJK, two columns on a terminal) takes two cells, the
+// second left empty for the letter's right half: what follows it stays in
+// its column, a wide letter that would pass column 80 starts the next row,
+// and writing over either half blanks the other.
+TEST(ConsoleModel, WideLettersTakeTwoCells) {
+    HeadlessConsole console;
+    console.print("山田 太郎|");
+    EXPECT_EQ(console.cursorColumn(), 11);
+    EXPECT_EQ(console.rowText(1), "山田 太郎|");
+    EXPECT_EQ(console.screen().cell(1, 2).letter.view(), "");
+    EXPECT_EQ(console.find("|"), std::make_pair(1, 10));
+
+    console.locate(1, 2);
+    console.print("x");
+    EXPECT_EQ(console.rowText(1), " x田 太郎|");
+    console.locate(1, 3);
+    console.print("yz");
+    EXPECT_EQ(console.rowText(1), " xyz 太郎|");
+
+    console.locate(2, 80);
+    console.print("田");
+    EXPECT_EQ(console.rowText(2), "");
+    EXPECT_EQ(console.rowText(3), "田");
+    EXPECT_EQ(console.cursorColumn(), 3);
+}
+
 TEST(ConsoleModel, SetTextRowsResizesAndClears) {
     HeadlessConsole console;
     console.print("x");
@@ -87,6 +113,16 @@ TEST(LineInput, StopsAtTheEndOfTheRowWithABeep) {
     console.type(std::string(20, 'k'));
     EXPECT_EQ(console.inputLine(""), std::string(8, 'k'));
     EXPECT_EQ(console.beeps(), 12);
+}
+
+TEST(LineInput, CountsWideLettersByTheirColumns) {
+    HeadlessConsole console(HeadlessConsole::typed("山田a"));
+    console.locate(1, 74);
+    EXPECT_EQ(console.inputLine(""), "山田");  // "? " then two wide letters fill columns 76 to 79
+    EXPECT_EQ(console.beeps(), 1);
+    HeadlessConsole editing({"山", "田", keys::left, keys::backspace, keys::enter});
+    EXPECT_EQ(editing.inputLine(""), "田");
+    EXPECT_EQ(editing.rowText(1), "? 田");
 }
 
 TEST(NumberInput, RedoFromStartUntilANumberAndEmptyIsZero) {

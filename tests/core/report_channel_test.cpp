@@ -40,6 +40,23 @@ TEST_F(ReportChannelTest, TabPastTheColumnContinuesOnTheNextLine) {
     EXPECT_EQ(out.str(), "Müller   X\n    Y\n");
 }
 
+TEST_F(ReportChannelTest, TabsCountWideLettersAsTwoColumnsOnScreenAndOnDisk) {
+    std::ostringstream out;
+    ReportChannel disk(console);
+    disk.openStream(out, "\n");
+    disk.printText("山田太郎", false);
+    disk.tab(12);
+    disk.printText("02 SEP 1990");
+    EXPECT_EQ(out.str(), "山田太郎   02 SEP 1990\n");
+
+    ReportChannel screen(console);
+    openReportChannel(screen);
+    screen.printText("山田太郎", false);
+    screen.tab(12);
+    screen.printText("02 SEP 1990");
+    EXPECT_EQ(console.find("02 SEP 1990"), std::make_pair(1, 12));
+}
+
 TEST_F(ReportChannelTest, ScreenTabFollowsTheCursor) {
     ReportChannel channel(console);
     openReportChannel(channel);

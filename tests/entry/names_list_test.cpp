@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/headless_console.h"
+#include "core/utf8.h"
 #include "support/frame_console.h"
 #include "support/temp_dir.h"
 
@@ -82,6 +83,17 @@ TEST_F(ListFixture, LettersBeyondAsciiTakeOneCellAndControlsStayVisible) {
     EXPECT_EQ(console.rowText(5).find_first_of("\x1b\x07\x08"), std::string::npos);
     EXPECT_EQ(console.find("Evil"), std::make_pair(5, 13)) << console.rowText(5);
     EXPECT_EQ(console.find("03 SEP 1990"), std::make_pair(5, 30));
+}
+
+TEST_F(ListFixture, WideLettersAreCountedByTheirColumns) {
+    const std::string wide = "山田太郎";
+    std::string longWide;
+    for (int i = 0; i < 8; ++i) longWide += wide;
+    show(wide + ",02 SEP 1990,2.45,P,5,74.20,41.52\n" + longWide + ",03 SEP 1990,2.45,P,5,74.20,41.52\n", {""});
+    EXPECT_EQ(console.find(wide), std::make_pair(4, 7));
+    EXPECT_EQ(console.find("02 SEP 1990"), std::make_pair(4, 30));
+    EXPECT_EQ(console.find("03 SEP 1990"), std::make_pair(5, 30));
+    EXPECT_LE(displayWidth(console.rowText(5)), 80u);
 }
 
 TEST_F(ListFixture, LongNamesAreCutBeforeTheDateColumn) {
