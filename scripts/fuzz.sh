@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     failed+=("$target")
     tail -60 "$work/$target.log"
   fi
-  grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|#[0-9]+ +DONE" "$work/$target.log" || true
+  grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|#[0-9]+[[:space:]]+DONE" "$work/$target.log" || true
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/findings/)"

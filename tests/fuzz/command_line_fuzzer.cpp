@@ -1,6 +1,6 @@
 // The command line's options: the input is the argument list, words split at
-// NUL bytes. Every run ends with a status of 0, 1 or 2 and, for the JSON
-// report, valid JSON. Inputs naming --output are left alone, so the fuzzer
+// NUL bytes. Every run either leaves the interactive program to run or ends
+// with a status of 0, 1 or 2 and, for the JSON report, valid JSON. Inputs naming --output are left alone, so the fuzzer
 // never writes files.
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vimora::ProgramEnvironment interactive;
     const std::optional<int> status =
         vimora::runCommandLine(static_cast<int>(words.size()), argv.data(), out, err, interactive);
-    if (!status || *status < 0 || *status > 2) {
+    if (!status) return 0;
+    if (*status < 0 || *status > 2) {
         std::fprintf(stderr, "an exit status outside 0 to 2\n");
         std::abort();
     }
