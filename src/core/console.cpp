@@ -205,13 +205,28 @@ std::string Console::readKey() {
     }
 }
 
+std::size_t Console::inputCapacity(std::string_view prompt) const {
+    // The column after the prompt and "? ", a letter past the row's end
+    // going to the next row as print puts it.
+    int column = column_;
+    for (std::size_t letter = 0; letter < letterCount(prompt) + 2; ++letter) {
+        if (column > TextScreen::columns) column = 1;
+        ++column;
+    }
+    return answerCapacity(column);
+}
+
+std::size_t Console::answerCapacity(int startColumn) {
+    return std::min<std::size_t>(maximumLineLetters,
+                                 static_cast<std::size_t>(TextScreen::columns - std::min(startColumn, TextScreen::columns)));
+}
+
 std::string Console::inputLine(std::string_view prompt) {
     print(prompt);
     print("? ");
     const int startRow = row_;
     const int startColumn = std::min(column_, TextScreen::columns);
-    const std::size_t capacity =
-        std::min<std::size_t>(maximumLineLetters, static_cast<std::size_t>(TextScreen::columns - startColumn));
+    const std::size_t capacity = answerCapacity(startColumn);
     std::vector<std::string> letters;
     std::size_t position = 0;
     // Columns taken by the first `count` letters (a wide letter takes two).

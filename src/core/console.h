@@ -102,6 +102,9 @@ public:
     // Writes the prompt and "? ", reads an edited line ended by Enter, moves
     // to the next line; the result is trimmed of blanks.
     std::string inputLine(std::string_view prompt);
+    // How many letters inputLine(prompt) takes from the cursor where it
+    // stands: the rest of the row after the prompt and "? ", at most 255.
+    std::size_t inputCapacity(std::string_view prompt) const;
     // As inputLine, but asks again after "Redo from start" until the text is
     // a number; an empty answer is 0.
     double inputNumber(std::string_view prompt);
@@ -140,6 +143,8 @@ protected:
     virtual void lineEnded(int row) { (void)row; }
 
 private:
+    // Letters an answer starting at the column may hold.
+    static std::size_t answerCapacity(int startColumn);
     // Writes a letter at the cursor: putLetter in its visible form,
     // placeLetter as it is.
     void putLetter(std::string_view letter);

@@ -24,8 +24,9 @@ constexpr int fieldRowWidth = 79;
 // One pass of the form over the chart state. A field taken from a names-file
 // record is read by the record's layout, without the typed fields' length
 // and position checks, but a value outside the range a typed value must
-// keep (a date without a known month or past its month's end, a time, zone,
-// longitude or latitude out of range) is asked for instead.
+// keep (a name longer than its field, a date without a known month or past
+// its month's end, a time, zone, longitude or latitude out of range) is asked
+// for instead.
 class EntryForm {
 public:
     EntryForm(ChartState& state, Console& console, std::string namesPath)
@@ -75,6 +76,9 @@ private:
             console_.print(std::string(fullRowWidth, ' '));
             console_.locate(1, 1);
             writeFieldLabel(console_, "*1*", nameLabel);
+            // A stored name longer than the field takes typed is typed
+            // instead; the rest of the record stays chosen.
+            if (letterCount(state_.nameField[0]) > console_.inputCapacity("")) continue;
             state_.personName = state_.nameField[0];
             writeStoredAnswer(console_, state_.personName);
             return;

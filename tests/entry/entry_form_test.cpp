@@ -288,6 +288,28 @@ TEST_F(FormFixture, StoredValuesOutOfRangeAreTyped) {
     }
 }
 
+// A stored name is kept up to the letters its typed field takes (51 after
+// the label); a longer one would widen every report's header past 80
+// columns, so it is typed, and the rest of the record is kept.
+TEST_F(FormFixture, StoredNameLongerThanItsFieldIsTyped) {
+    for (const std::size_t letters : {51u, 52u}) {
+        TempDir own;
+        const std::string stored(letters, 'N');
+        own.write("NAMES.FIL", stored + ",02 SEP 1990,2.45,P,5,74.20,41.52\n");
+        ChartState fresh;
+        initChartState(fresh);
+        HeadlessConsole keys;
+        keys.type("");
+        keys.type("1");
+        if (letters > 51) keys.type("Ann");
+        keys.press(keys::enter);
+        ASSERT_NO_THROW(runEntryForm(fresh, keys, own.file("NAMES.FIL"))) << letters;
+        EXPECT_EQ(fresh.personName, letters > 51 ? "Ann" : stored);
+        EXPECT_EQ(fresh.birthDateText, "02 SEP 1990");
+        EXPECT_EQ(fresh.latitudeValue, 41.52f);
+    }
+}
+
 TEST_F(FormFixture, NamesFileTroubleStartsTheFormAgain) {
     struct Case {
         const char* what;
