@@ -26,7 +26,7 @@ bool holdsUntypeableCharacter(const std::string& text) {
 
 }  // namespace
 
-std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given) {
+std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given, bool zoneByName) {
     const std::pair<const char*, const std::string*> all[] = {
         {"name", &given.name},      {"date", &given.date}, {"time", &given.time},
         {"ampm", &given.ampm},      {"zone", &given.zone}, {"lon", &given.longitude},
@@ -44,10 +44,14 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
                                       "e.g. 2.45"};
     const std::string letter = upperAscii(trimmed(given.ampm));
     if (letter != "A" && letter != "P") return FieldRefusal{"ampm", "A for an A.M. birth or P for a P.M. birth"};
-    const std::string zoneText = trimmed(given.zone);
-    const std::optional<float> zone = isNumberText(zoneText) ? singleValue(valueOfText(zoneText)) : std::nullopt;
-    if (!zone || !zoneInRange(*zone))
-        return FieldRefusal{"zone", "a number of hours behind Greenwich from -12 to 12, east negative"};
+    float zoneHours = 0;
+    if (!zoneByName) {
+        const std::string zoneText = trimmed(given.zone);
+        const std::optional<float> zone = isNumberText(zoneText) ? singleValue(valueOfText(zoneText)) : std::nullopt;
+        if (!zone || !zoneInRange(*zone))
+            return FieldRefusal{"zone", "a number of hours behind Greenwich from -12 to 12, east negative"};
+        zoneHours = *zone;
+    }
     const std::string longitudeText = trimmed(given.longitude);
     const std::optional<float> longitude = singleValue(valueOfText(longitudeText));
     if (!longitude || !longitudeAccepted(longitudeText, *longitude))
@@ -68,7 +72,7 @@ std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTex
     state.clockTime = *clockTime;
     state.ampmLetter = letter;
     state.ampmText = letter == "A" ? "A.M." : "P.M.";
-    state.timeZone = *zone;
+    state.timeZone = zoneHours;
     const GreenwichClock clock = greenwichClock(state.clockTime, state.timeZone, letter == "A");
     state.gmtClockTime = clock.time;
     state.gmtDayNote = clock.note;

@@ -28,7 +28,8 @@ struct FieldRefusal {
 };
 
 // Checks the texts and stores them in the chart state; nothing is stored
-// when a field is refused.
-std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given);
+// when a field is refused. With `zoneByName` the zone text is not read: a
+// zone given by name sets the zone afterwards.
+std::optional<FieldRefusal> applyBirthData(ChartState& state, const BirthDataTexts& given, bool zoneByName = false);
 
 }  // namespace vimora

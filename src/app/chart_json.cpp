@@ -155,10 +155,22 @@ nlohmann::ordered_json preciseEphemerisJson(const ChartState& state) {
             {"trueNodeLongitude", state.precise.trueNodeLongitude}};
 }
 
+nlohmann::ordered_json zoneResolutionJson(const ChartState& state) {
+    if (state.zoneName.empty()) return nullptr;
+    nlohmann::ordered_json zone = {{"name", state.zoneName},
+                                   {"abbreviation", state.zoneAbbreviation},
+                                   {"offsetHours", state.timeZone},
+                                   {"daylightSaving", state.zoneDaylightSaving},
+                                   {"localMeanTime", state.zoneLocalMeanTime}};
+    if (!state.zonePlace.empty()) zone["place"] = state.zonePlace;
+    return zone;
+}
+
 nlohmann::ordered_json chartStateToJson(const ChartState& state) {
     nlohmann::ordered_json json;
     for (const ChartMember& member : members) json[member.name] = member.value(state);
     if (nlohmann::ordered_json precise = preciseEphemerisJson(state); !precise.is_null()) json["ephemeris"] = precise;
+    if (nlohmann::ordered_json zone = zoneResolutionJson(state); !zone.is_null()) json["zoneResolution"] = zone;
     return json;
 }
 

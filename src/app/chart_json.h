@@ -17,6 +17,12 @@ nlohmann::ordered_json chartStateToJson(const ChartState& state);
 // chart state's JSON holds them as "ephemeris"); null for other charts.
 nlohmann::ordered_json preciseEphemerisJson(const ChartState& state);
 
+// The zone given by name (the chart state's JSON holds it as
+// "zoneResolution"): name, abbreviation, offsetHours (the hours behind
+// Greenwich used, as timeZone), daylightSaving, localMeanTime, and place
+// when a place gave it; null for a zone typed as hours.
+nlohmann::ordered_json zoneResolutionJson(const ChartState& state);
+
 // One member of the chart state's JSON: its name and how to take its value.
 struct ChartMember {
     const char* name;

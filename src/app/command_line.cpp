@@ -11,6 +11,7 @@
 
 #include "app/batch_command_line.h"
 #include "app/birth_data.h"
+#include "app/birth_place_options.h"
 #include "app/chart_json.h"
 #include "app/ephemeris_option.h"
 #include "app/program.h"
@@ -105,6 +106,20 @@ int writeWheel(const ChartState& state, WheelKind kind, const std::string& outpu
     return status;
 }
 
+// True when the arguments only ask for the places a text matches, which is
+// then written to `text`.
+bool onlyListsPlaces(int argc, char** argv, std::string& text) {
+    CLI::App placesOnly;
+    placesOnly.set_help_flag();
+    placesOnly.add_option("--places", text)->required();
+    try {
+        placesOnly.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return false;
+    }
+    return true;
+}
+
 // "--name=" with nothing after the "=" is an empty value, not an option
 // waiting for the next argument.
 std::vector<std::string> argumentsWithEmptyValuesKept(int argc, char** argv) {
@@ -129,7 +144,10 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
                                   ProgramEnvironment& interactive, const FontInstaller& fonts) {
     if (argc <= 1 || onlyChoosesMode(argc, argv, interactive)) return std::nullopt;
     if (asksForBatch(argc, argv)) return runBatchCommandLine(argc, argv, out, err);
+    if (std::string placesText; onlyListsPlaces(argc, argv, placesText)) return listPlaces(placesText, out, err);
     BirthDataTexts texts;
+    PlaceOptions places;
+    std::string placesText;
     std::string ephemerisMode = "series";
     std::string kind;
     std::string outputPath;
@@ -153,15 +171,38 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         ->required()
         ->group(birthData);
     app.add_option("--ampm", texts.ampm, "A for an A.M. birth, P for a P.M. birth")->required()->group(birthData);
-    app.add_option("--zone", texts.zone, "time zone in hours behind Greenwich, east negative, e.g. 5 or -1")
-        ->required()
-        ->group(birthData);
-    app.add_option("--lon", texts.longitude, "longitude DDD.MM, west positive, east negative, e.g. 74.20")
-        ->required()
-        ->group(birthData);
-    app.add_option("--lat", texts.latitude, "latitude DD.MM, north positive, south negative, e.g. 41.52")
-        ->required()
-        ->group(birthData);
+    CLI::Option* zoneOption =
+        app.add_option("--zone", texts.zone,
+                       "time zone in hours behind Greenwich, east negative, e.g. 5 or -1 (or --tz, or --place)")
+            ->group(birthData);
+    CLI::Option* longitudeOption =
+        app.add_option("--lon", texts.longitude,
+                       "longitude DDD.MM, west positive, east negative, e.g. 74.20 (or --place)")
+            ->group(birthData);
+    CLI::Option* latitudeOption =
+        app.add_option("--lat", texts.latitude,
+                       "latitude DD.MM, north positive, south negative, e.g. 41.52 (or --place)")
+            ->group(birthData);
+    const std::string birthPlace = "Birth place and zone by name";
+    app.add_option("--tz", places.zoneName,
+                   "the zone of the tz database instead of --zone, e.g. America/New_York: the hours behind "
+                   "Greenwich in force at the birth's date and clock time (local mean time from --lon)")
+        ->excludes(zoneOption)
+        ->group(birthPlace);
+    app.add_option("--place", places.placeText,
+                   "the birth place, e.g. \"Goshen, NY\" or \"Paris, FR\": its longitude, latitude and zone "
+                   "(--lon, --lat, --zone or --tz given as well take their place); several matches take the "
+                   "most populous and say so on standard error")
+        ->group(birthPlace);
+    app.add_option("--places", placesText,
+                   "alone: list the places a text matches, one a line, tab-separated: name, region, country, "
+                   "latitude DD.MM, longitude DDD.MM (west positive), zone, population")
+        ->group(birthPlace);
+    app.add_option("--fold", places.fold,
+                   "for a local time that happened twice (clocks set back): earlier or later, the offset of "
+                   "its first or its second occurrence")
+        ->check(CLI::IsMember({"earlier", "later"}))
+        ->group(birthPlace);
     const std::string reports = "Reports";
     app.add_option("--report", kind,
                    "what to write: natal (natal data report), aspects (aspect table), vimora (Vimora "
@@ -188,13 +229,48 @@ std::optional<int> runCommandLine(int argc, char** argv, std::ostream& out, std:
         return 2;
     }
 
+    if (!placesText.empty()) {
+        err << "vimora: --places: lists places alone, without the birth data (see vimora --help)\n";
+        return 2;
+    }
+    std::string zoneName = places.zoneName;
+    std::optional<PlaceFill> place;
+    if (!places.placeText.empty()) {
+        OptionRefusal refusal;
+        place = findPlaceOption(places.placeText, err, refusal);
+        if (!place) {
+            err << "vimora: " << refusal.option << ": " << refusal.reason << "\n";
+            return 2;
+        }
+        if (longitudeOption->count() == 0) texts.longitude = place->longitude;
+        if (latitudeOption->count() == 0) texts.latitude = place->latitude;
+        if (zoneOption->count() == 0 && zoneName.empty()) zoneName = place->zoneName;
+    }
+    for (const auto& [option, given] : {std::pair{zoneOption, zoneOption->count() > 0 || !zoneName.empty()},
+                                        std::pair{longitudeOption, longitudeOption->count() > 0 || place},
+                                        std::pair{latitudeOption, latitudeOption->count() > 0 || place}}) {
+        if (given) continue;
+        err << "vimora: " << option->get_name() << " is required (or " << (option == zoneOption ? "--tz or " : "")
+            << "--place) (see vimora --help)\n";
+        return 2;
+    }
+    const bool zoneByName = zoneOption->count() == 0;
+
     ChartState state;
     initChartState(state);
     loadDefaultSettings(state);
-    if (const std::optional<FieldRefusal> refusal = applyBirthData(state, texts)) {
+    if (const std::optional<FieldRefusal> refusal = applyBirthData(state, texts, zoneByName)) {
         err << "vimora: --" << refusal->field << ": " << refusal->rule << "\n";
         return 2;
     }
+    if (zoneByName) {
+        const std::string option = places.zoneName.empty() ? "--place" : "--tz";
+        if (const std::optional<OptionRefusal> refusal = applyNamedZoneOption(state, zoneName, option, places.fold)) {
+            err << "vimora: " << refusal->option << ": " << refusal->reason << "\n";
+            return 2;
+        }
+    }
+    if (place) state.zonePlace = place->title;
     state.ephemerisMode = ephemerisModeNamed(ephemerisMode);
     RecordingConsole console;
     if (!runChartComputation(state, console)) {
