@@ -1,6 +1,6 @@
 # Bash completion for vimora: the options, the --report kinds, A or P for
-# --ampm, the --ephemeris modes, the batch --format kinds, files for --batch
-# and PNG files for --output. Installed as
+# --ampm, the --ephemeris modes, the batch --format kinds, files for --batch,
+# earlier or later for --fold and PNG files for --output. Installed as
 # share/bash-completion/completions/vimora; source it to try it by hand.
 
 _vimora() {
@@ -32,6 +32,10 @@ _vimora() {
             mapfile -t COMPREPLY < <(compgen -W "jsonl csv" -- "$current")
             return
             ;;
+        --fold)
+            mapfile -t COMPREPLY < <(compgen -W "earlier later" -- "$current")
+            return
+            ;;
         --batch)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$current")
@@ -42,12 +46,12 @@ _vimora() {
             mapfile -t COMPREPLY < <(compgen -d -- "$current"; compgen -f -X '!*.[pP][nN][gG]' -- "$current")
             return
             ;;
-        --name | --date | --time | --zone | --lon | --lat | --fields | --jobs)
+        --name | --date | --time | --zone | --lon | --lat | --tz | --place | --places | --fields | --jobs)
             return
             ;;
     esac
-    mapfile -t COMPREPLY < <(compgen -W "--name --date --time --ampm --zone --lon --lat --report --output
-        --ephemeris --batch --format --fields --jobs --version --help" -- "$current")
+    mapfile -t COMPREPLY < <(compgen -W "--name --date --time --ampm --zone --lon --lat --tz --place --places
+        --fold --report --output --ephemeris --batch --format --fields --jobs --version --help" -- "$current")
 }
 
 complete -F _vimora vimora

@@ -46,6 +46,7 @@ expect --batch n -- "notes.txt"
 cd - >/dev/null
 expect --batch births.txt --format "" -- "jsonl csv"
 expect --batch births.txt --jobs "" -- ""
-options="--name --date --time --ampm --zone --lon --lat --report --output --ephemeris"
+expect --fold "" -- "earlier later"
+options="--name --date --time --ampm --zone --lon --lat --tz --place --places --fold --report --output --ephemeris"
 expect "" -- "$options --batch --format --fields --jobs --version --help"
 exit "$status"

@@ -1,0 +1,151 @@
+// The command line's zone names and birth places: --tz, --place, --places
+// and --fold, and the zone's resolution in the JSON.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.h"
+
+namespace vimora {
+namespace {
+
+struct CliResult {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+CliResult run(std::vector<std::string> words) {
+    words.insert(words.begin(), "vimora");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    std::ostringstream out, err;
+    ProgramEnvironment interactive;
+    CliResult result;
+    result.status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err, interactive);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::vector<std::string> birth(const std::string& date, const std::string& time, const std::string& ampm,
+                               std::vector<std::string> rest) {
+    std::vector<std::string> words = {"--date", date, "--time", time, "--ampm", ampm};
+    words.insert(words.end(), rest.begin(), rest.end());
+    return words;
+}
+
+TEST(PlaceOptions, PlaceGivesTheSameChartAsItsDataTyped) {
+    const CliResult byPlace = run(birth("02 SEP 1990", "2.45", "P", {"--place", "Goshen, NY", "--report", "natal"}));
+    const CliResult typed = run(birth("02 SEP 1990", "2.45", "P",
+                                {"--zone", "4", "--lon", "74.19", "--lat", "41.24", "--report", "natal"}));
+    EXPECT_EQ(byPlace.status, 0);
+    EXPECT_EQ(byPlace.err, "");
+    EXPECT_EQ(byPlace.out, typed.out);
+    EXPECT_NE(byPlace.out.find("GMT = 6.45 PM"), std::string::npos);
+}
+
+TEST(PlaceOptions, JsonGainsTheZoneOnlyWhenItWasGivenByName) {
+    const CliResult named = run(birth("02 SEP 1990", "2.45", "P",
+                                {"--tz", "america/new_york", "--lon", "74.20", "--lat", "41.52", "--report", "json"}));
+    ASSERT_EQ(named.status, 0);
+    const nlohmann::json json = nlohmann::json::parse(named.out);
+    EXPECT_EQ(json["timeZone"], 4.0);
+    EXPECT_EQ(json["zoneResolution"],
+              nlohmann::json::parse(R"({"name":"America/New_York","abbreviation":"EDT","offsetHours":4.0,)"
+                                    R"("daylightSaving":true,"localMeanTime":false})"));
+    const CliResult place = run(birth("02 SEP 1990", "2.45", "P", {"--place", "Goshen, NY", "--report", "json"}));
+    EXPECT_EQ(nlohmann::json::parse(place.out)["zoneResolution"]["place"], "Goshen, New York, United States");
+    const CliResult typed = run(birth("02 SEP 1990", "2.45", "P",
+                                {"--zone", "5", "--lon", "74.20", "--lat", "41.52", "--report", "json"}));
+    EXPECT_FALSE(nlohmann::json::parse(typed.out).contains("zoneResolution"));
+}
+
+TEST(PlaceOptions, TypedDataOverrideThePlaceAndSeveralMatchesAreSaid) {
+    const CliResult run1 = run(birth("02 SEP 1990", "2.45", "P",
+                               {"--place", "Paris", "--zone", "5", "--lon", "74.20", "--report", "json"}));
+    ASSERT_EQ(run1.status, 0);
+    const nlohmann::json json = nlohmann::json::parse(run1.out);
+    EXPECT_EQ(json["timeZone"], 5.0);
+    EXPECT_EQ(json["longitudeText"], "74.20");
+    EXPECT_EQ(json["latitudeText"], "48.51");
+    EXPECT_EQ(run1.err,
+              "vimora: --place: \"Paris\" is taken as Paris, France (48.51 N, 02.21 E, Europe/Paris), the most "
+              "populous match; --places lists the others\n");
+}
+
+TEST(PlaceOptions, FoldPicksTheOffsetOfATimeThatHappenedTwice) {
+    for (const auto& [fold, zone] : {std::pair{"earlier", 4.0}, std::pair{"later", 5.0}}) {
+        const CliResult r = run(birth("07 NOV 2021", "1.30", "A",
+                                {"--tz", "America/New_York", "--fold", fold, "--lon", "74.20", "--lat", "41.52",
+                                 "--report", "json"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["timeZone"], zone) << fold;
+    }
+}
+
+TEST(PlaceOptions, LocalMeanTimeComesFromTheLongitude) {
+    const CliResult r = run(birth("01 JUN 1880", "2.45", "P",
+                            {"--tz", "America/New_York", "--lon", "74.20", "--lat", "41.52", "--report", "json"}));
+    ASSERT_EQ(r.status, 0);
+    const nlohmann::json json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["timeZone"], double(static_cast<float>((74 + 20.0 / 60) / 15)));
+    EXPECT_EQ(json["zoneResolution"]["abbreviation"], "LMT");
+    EXPECT_EQ(json["zoneResolution"]["localMeanTime"], true);
+}
+
+TEST(PlaceOptions, WhatCannotBeResolvedIsOneLineNamingTheOptionAndExitTwo) {
+    const struct {
+        std::vector<std::string> words;
+        const char* start;
+    } cases[] = {
+        {birth("07 NOV 2021", "1.30", "A", {"--tz", "America/New_York", "--lon", "74.20", "--lat", "41.52"}),
+         "vimora: --fold: 1.30 A.M. on 07 NOV 2021 in America/New_York happened twice: --fold earlier takes EDT"},
+        {birth("14 MAR 2021", "2.30", "A", {"--tz", "America/New_York", "--lon", "74.20", "--lat", "41.52"}),
+         "vimora: --time: 2.30 A.M. on 14 MAR 2021 in America/New_York did not exist"},
+        {birth("02 SEP 1990", "2.45", "P", {"--tz", "Europe/Nowhere", "--lon", "74.20", "--lat", "41.52"}),
+         "vimora: --tz: no zone of the tz database is named \"Europe/Nowhere\""},
+        {birth("02 SEP 1990", "2.45", "P", {"--place", "Xqzvwk"}), "vimora: --place: no place is named \"Xqzvwk\""},
+        {birth("02 SEP 1990", "2.45", "P", {"--lon", "74.20", "--lat", "41.52"}),
+         "vimora: --zone is required (or --tz or --place)"},
+        {birth("02 SEP 1990", "2.45", "P", {"--tz", "America/New_York", "--lat", "41.52"}),
+         "vimora: --lon is required (or --place)"},
+        {birth("02 SEP 1990", "2.45", "P", {"--zone", "5", "--tz", "America/New_York", "--lon", "74.20", "--lat",
+                                            "41.52"}),
+         "vimora: --zone excludes --tz"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = c.words;
+        words.insert(words.end(), {"--report", "natal"});
+        const CliResult r = run(words);
+        EXPECT_EQ(r.status, 2) << c.start;
+        EXPECT_EQ(r.err.rfind(c.start, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(PlaceOptions, PlacesListsTheMatchesAsTabSeparatedLines) {
+    const CliResult r = run({"--places", "Springfield, IL, US"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Springfield\tIllinois\tUnited States\t39.48\t89.39\tAmerica/Chicago\t116565\n");
+    const CliResult many = run({"--places", "Paris"});
+    EXPECT_EQ(many.out.rfind("Paris\t\tFrance\t48.51\t-02.21\tEurope/Paris\t", 0), 0u);
+    EXPECT_GT(std::count(many.out.begin(), many.out.end(), '\n'), 10);
+    const CliResult none = run({"--places", "Xqzvwk"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "vimora: --places: no place is named \"Xqzvwk\"\n");
+}
+
+TEST(PlaceOptions, HelpCreditsThePlacesData) {
+    const CliResult r = run({"--help"});
+    EXPECT_NE(r.out.find("GeoNames (geonames.org, CC BY 4.0)"), std::string::npos);
+    EXPECT_NE(r.out.find("--places"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vimora
