@@ -143,7 +143,7 @@ TEST(PlaceOptions, PlacesListsTheMatchesAsTabSeparatedLines) {
 
 TEST(PlaceOptions, HelpCreditsThePlacesData) {
     const CliResult r = run({"--help"});
-    EXPECT_NE(r.out.find("GeoNames (geonames.org, CC BY 4.0)"), std::string::npos);
+    EXPECT_NE(r.out.find("GeoNames (https://www.geonames.org, CC BY 4.0)"), std::string::npos);
     EXPECT_NE(r.out.find("--places"), std::string::npos);
 }
 
