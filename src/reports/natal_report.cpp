@@ -44,8 +44,13 @@ void printNatalHeader(const ChartState& state, ReportChannel& channel) {
     if (channel.onScreen()) channel.console().clearScreen();
     channel.printText(state.personName, false);
     channel.tab(birthDateColumn);
-    channel.printText(state.snapshot.savedBirthDateText, false);
-    channel.tab(gmtLineEnd - static_cast<int>(letterCount(state.gmtDayNote)));
+    // The date runs at most up to the GMT field: a names-file date longer
+    // than its picture is cut there, so the line keeps to its columns; every
+    // date that fits prints as it is.
+    const int gmtColumn = gmtLineEnd - static_cast<int>(letterCount(state.gmtDayNote));
+    channel.printText(letterSlice(state.snapshot.savedBirthDateText, 0, std::size_t(gmtColumn - birthDateColumn)),
+                      false);
+    channel.tab(gmtColumn);
     channel.printText("GMT =", false);
     channel.printUsing("##.##", double(state.gmtClockTime), false);
     channel.printText(" " + state.gmtDayNote);

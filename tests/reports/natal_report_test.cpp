@@ -141,6 +141,20 @@ TEST_F(NatalReportTest, GreenwichTimeEndsAtColumnSeventyNineWhateverTheNoteLengt
     }
 }
 
+// A names-file date is printed as it stands up to the GMT field and cut
+// there, so a long one neither widens the line nor moves GMT to the next row.
+TEST_F(NatalReportTest, StoredDateRunsNoFurtherThanTheGreenwichTime) {
+    state.gmtDayNote = "AM-NEXT DAY";
+    for (const std::string& date : {std::string("02 SEP 1990"), std::string(22, 'D'), std::string(60, 'D')}) {
+        state.snapshot.savedBirthDateText = date;
+        HeadlessConsole console;
+        const std::vector<std::string> lines = diskLines(reportOnDisk(state, console, printNatalReport));
+        EXPECT_EQ(lines[0].substr(35, 22), (date + std::string(22, ' ')).substr(0, 22)) << date;
+        EXPECT_EQ(lines[0].find("GMT ="), 57u) << date;
+        EXPECT_EQ(lines[0].size(), 79u) << date;
+    }
+}
+
 // A longitude that fits its picture starts at column 69; an eastern one of
 // 100 degrees or more overflows it and starts further left, so that the line
 // still ends at column 79, on the screen as on disk.
