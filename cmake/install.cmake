@@ -35,11 +35,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "natal-chart astrology calculator for the 
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "vimora computes one person's natal chart (Placidus houses, the Sun, the\n"
        "Moon and the planets, declinations, retrograde marks) and the Vimora\n"
-       "scores of power, harmony and discord by planet, sign and house.\n"
-       "A full-screen form takes the birth data. A menu then shows the natal data\n"
-       "report, the aspect table, the Vimora report and a 16-colour chartwheel,\n"
-       "and writes the reports to a file or the printer. With options it writes\n"
-       "one report, the chart as JSON or the wheel as a PNG picture, for scripts.")
+       "scores of power, harmony and discord by planet, sign and house, from its\n"
+       "own series or, in its precise mode, from the Swiss Ephemeris.\n"
+       "A full-screen form takes the birth data, with the zone in hours, as a tz\n"
+       "database name or from a birth place of its GeoNames atlas. A menu then\n"
+       "shows the natal data report, the aspect table, the Vimora report and a\n"
+       "16-colour chartwheel, and writes the reports to a file or the printer.\n"
+       "For scripts it writes one report, the chart as JSON or the wheel as a PNG\n"
+       "picture, or a result line for every record of a file of births.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
