@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# when they are missing.
+# when they are missing. (Remaking data/places.gz with
+# scripts/make_places.mjs needs node and iso-codes besides; building and
+# running do not.)
 set -euo pipefail
 
 packages=(

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -226,7 +227,10 @@ std::optional<Place> Atlas::Content::place(std::uint32_t index, std::uint16_t& r
     region = reader.u16();
     place.population = reader.u32();
     const std::uint16_t zone = reader.u16();
-    if (reader.failed() || region >= regions.size() || zone >= zones.size()) return std::nullopt;
+    // A place off the globe or without a zone is damage, not a place.
+    if (reader.failed() || region >= regions.size() || zone >= zones.size() || zones[zone].empty() ||
+        std::abs(place.latitudeMinutes) > 90 * 60 || std::abs(place.longitudeMinutes) > 180 * 60)
+        return std::nullopt;
     place.regionCode = regions[region].code;
     place.regionName = regions[region].name;
     place.countryCode = countries[regions[region].country].code;
@@ -281,13 +285,18 @@ Atlas::Atlas(std::unique_ptr<Content> content) : content_(std::move(content)) {}
 Atlas::~Atlas() = default;
 
 std::unique_ptr<Atlas> Atlas::open(const std::string& path, std::string& problem) {
-    auto content = std::make_unique<Content>();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = "the places file " + path + " is missing";
         return nullptr;
     }
-    content->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return fromFileBytes(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), path,
+                         problem);
+}
+
+std::unique_ptr<Atlas> Atlas::fromFileBytes(std::string bytes, const std::string& path, std::string& problem) {
+    auto content = std::make_unique<Content>();
+    content->file = std::move(bytes);
     std::size_t headLength = 0;
     const std::optional<std::string> head = inflateMember(content->file, &headLength);
     problem = "the places file " + path + " is damaged";

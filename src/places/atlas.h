@@ -42,6 +42,10 @@ public:
     // atlas file, with the reason in `problem`.
     static std::unique_ptr<Atlas> open(const std::string& path, std::string& problem);
 
+    // The same for the file's bytes, read elsewhere; `name` names the file
+    // in the problem.
+    static std::unique_ptr<Atlas> fromFileBytes(std::string bytes, const std::string& name, std::string& problem);
+
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
