@@ -120,11 +120,17 @@ void BatchWriter::appendChart(std::string& out, std::size_t line, const ChartSta
     // The object written member by member, each value through the JSON
     // library's own serializer (as dump() uses it), without building the
     // whole record first.
-    nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(out), ' ',
-                                                  Json::error_handler_t::replace);
+    JsonSerializer serializer(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace);
     out += "{\"line\":";
     out += std::to_string(line);
     for (const BatchField& field : fields_) {
+        if (field.member != nullptr && field.member->write != nullptr) {
+            out += ",\"";
+            out += field.name;
+            out += "\":";
+            field.member->write(serializer, out, state);
+            continue;
+        }
         const Json value = fieldValue(field, state);
         if (value.is_null()) continue;  // the precise ephemeris' values of a series chart
         out += ",\"";

@@ -1,5 +1,8 @@
 #include "app/chart_json.h"
 
+#include <array>
+#include <type_traits>
+
 #include "core/report_channel.h"
 
 namespace vimora {
@@ -37,10 +40,42 @@ nlohmann::ordered_json wheelStateToJson(const WheelState& state) {
 
 #undef VIMORA_MEMBER
 
-#define VIMORA_MEMBER(name) \
-    { #name, [](const ChartState& state) { return Json(state.name); } }
-#define VIMORA_SNAPSHOT_MEMBER(name) \
-    { #name, [](const ChartState& state) { return Json(state.snapshot.name); } }
+void writeValue(JsonSerializer& serializer, const Json& value) { serializer.dump(value, false, false, 0); }
+
+template <typename T>
+void writeMember(JsonSerializer& serializer, std::string&, const T& value) {
+    writeValue(serializer, Json(value));
+}
+
+// An array of numbers element by element, each as its own JSON number.
+template <typename T, std::size_t N>
+void writeMember(JsonSerializer& serializer, std::string& out, const std::array<T, N>& values) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        out += '[';
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i > 0) out += ',';
+            writeValue(serializer, Json(values[i]));
+        }
+        out += ']';
+    } else {
+        writeValue(serializer, Json(values));
+    }
+}
+
+#define VIMORA_MEMBER(name)                                                                              \
+    {                                                                                                    \
+        #name, [](const ChartState& state) { return Json(state.name); },                               \
+            [](JsonSerializer& serializer, std::string& out, const ChartState& state) {                  \
+                writeMember(serializer, out, state.name);                                                \
+            }                                                                                            \
+    }
+#define VIMORA_SNAPSHOT_MEMBER(name)                                                                     \
+    {                                                                                                    \
+        #name, [](const ChartState& state) { return Json(state.snapshot.name); },                      \
+            [](JsonSerializer& serializer, std::string& out, const ChartState& state) {                  \
+                writeMember(serializer, out, state.snapshot.name);                                       \
+            }                                                                                            \
+    }
 
 // Every member in the order of the chart state's JSON.
 const ChartMember members[] = {

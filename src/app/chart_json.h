@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -23,10 +24,17 @@ nlohmann::ordered_json preciseEphemerisJson(const ChartState& state);
 // when a place gave it; null for a zone typed as hours.
 nlohmann::ordered_json zoneResolutionJson(const ChartState& state);
 
-// One member of the chart state's JSON: its name and how to take its value.
+// The JSON library's serializer, as dump() uses it, writing to a text.
+using JsonSerializer = nlohmann::detail::serializer<nlohmann::ordered_json>;
+
+// One member of the chart state's JSON: its name, how to take its value,
+// and, for members of plain values, how to write it without building it:
+// the same text as the value's compact dump() through the same serializer
+// (nullptr where the value is to be built and dumped).
 struct ChartMember {
     const char* name;
     nlohmann::ordered_json (*value)(const ChartState& state);
+    void (*write)(JsonSerializer& serializer, std::string& out, const ChartState& state) = nullptr;
 };
 
 // The members in the order chartStateToJson writes them.
