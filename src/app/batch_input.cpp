@@ -10,7 +10,10 @@ namespace vimora {
 namespace {
 
 // The CSV columns, in the order of the birth data fields.
-constexpr std::array<std::string_view, 7> columnNames = {"name", "date", "time", "ampm", "zone", "lon", "lat"};
+constexpr std::array<std::string_view, 9> columnNames = {"name", "date", "time", "ampm", "zone",
+                                                         "lon",  "lat",  "tz",   "place"};
+enum Column : std::size_t { nameColumn, dateColumn, timeColumn, ampmColumn, zoneColumn, lonColumn, latColumn,
+                            tzColumn, placeColumn };
 
 std::string_view trimmedBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -48,8 +51,14 @@ bool isPlainWord(std::string_view text) {
     return true;
 }
 
-BirthDataTexts textsOf(const std::array<std::string, 7>& fields) {
-    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+template <std::size_t N>
+BatchRecordTexts textsOf(const std::array<std::string, N>& fields) {
+    BatchRecordTexts texts{{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]}, {}, {}};
+    if constexpr (N > tzColumn) {
+        texts.zoneName = trimmedBlanks(fields[tzColumn]);
+        texts.place = trimmedBlanks(fields[placeColumn]);
+    }
+    return texts;
 }
 
 std::string withoutLineEnd(std::string_view line) {
@@ -73,13 +82,17 @@ std::variant<BatchLayout, std::string> batchLayout(std::string_view firstLine) {
         while (field < columnNames.size() && columnNames[field] != word) ++field;
         if (field == columnNames.size())
             return "the CSV header names an unknown column \"" + std::string(word) + "\" (the columns are name, date, "
-                   "time, ampm, zone, lon, lat)";
+                   "time, ampm, zone, lon, lat, tz, place)";
         if (layout.columnOf[field] >= 0) return "the CSV header names the column \"" + std::string(word) + "\" twice";
         layout.columnOf[field] = static_cast<int>(column);
     }
-    for (std::size_t field = 1; field < columnNames.size(); ++field)
-        if (layout.columnOf[field] < 0)
-            return "the CSV header has no column \"" + std::string(columnNames[field]) + "\" (only name may be left out)";
+    const bool place = layout.columnOf[placeColumn] >= 0;
+    const bool named = place || layout.columnOf[tzColumn] >= 0;
+    for (std::size_t field = dateColumn; field <= latColumn; ++field) {
+        if (layout.columnOf[field] >= 0 || (field == zoneColumn && named) || (field >= lonColumn && place)) continue;
+        return "the CSV header has no column \"" + std::string(columnNames[field]) +
+               "\" (name may be left out; zone when tz or place is there; lon and lat when place is there)";
+    }
     return layout;
 }
 
@@ -91,7 +104,7 @@ std::optional<BatchRow> readBatchRow(const BatchLayout& layout, std::string_view
         if (fields.size() != layout.columnCount)
             return FieldRefusal{"record", std::to_string(layout.columnCount) +
                                               " comma-separated fields, one for each column of the header"};
-        std::array<std::string, 7> taken;
+        std::array<std::string, columnNames.size()> taken;
         for (std::size_t field = 0; field < taken.size(); ++field)
             if (layout.columnOf[field] >= 0) taken[field] = fields[static_cast<std::size_t>(layout.columnOf[field])];
         return textsOf(taken);

@@ -17,22 +17,31 @@ namespace vimora {
 // How the lines of a batch are read.
 struct BatchLayout {
     bool csv = false;
-    // For CSV: the number of columns of the header, and for each birth data
-    // field (name, date, time, ampm, zone, lon, lat) the column that holds
-    // it; -1 for a missing name (it is then empty).
+    // For CSV: the number of columns of the header, and for each field
+    // (name, date, time, ampm, zone, lon, lat, tz, place) the column that
+    // holds it; -1 for one the header leaves out (it is then empty).
     std::size_t columnCount = 0;
-    std::array<int, 7> columnOf{};
+    std::array<int, 9> columnOf{};
+};
+
+// A record's texts: the birth data, and from CSV the zone by name (tz) and
+// the birth place (place), each empty when not given.
+struct BatchRecordTexts {
+    BirthDataTexts birth;
+    std::string zoneName;
+    std::string place;
 };
 
 // The layout the first line sets: a names-file record, or a CSV header when
 // every field is a plain word. A header with a word that names no column,
-// a column named twice or a required column missing gives the problem as
-// one line of text.
+// a column named twice or a required column missing (date, time and ampm;
+// zone unless tz or place is there; lon and lat unless place is there)
+// gives the problem as one line of text.
 std::variant<BatchLayout, std::string> batchLayout(std::string_view firstLine);
 
 // One line read as a record: the birth data texts or why the line is not a
 // record of its layout; nothing for a blank line.
-using BatchRow = std::variant<BirthDataTexts, FieldRefusal>;
+using BatchRow = std::variant<BatchRecordTexts, FieldRefusal>;
 std::optional<BatchRow> readBatchRow(const BatchLayout& layout, std::string_view line);
 
 // True when a text holds no NUL byte and is valid UTF-8.

@@ -19,7 +19,7 @@ constexpr std::string_view defaultFields[] = {
     "bodyPower",    "bodyHarmony",   "bodyDiscord",  "signPower",   "signHarmony",
     "signDiscord",  "housePower",    "houseHarmony", "houseDiscord"};
 
-constexpr std::string_view derivedFields[] = {"bodySign", "bodyHouse", "ephemeris"};
+constexpr std::string_view derivedFields[] = {"bodySign", "bodyHouse", "ephemeris", "zoneResolution"};
 
 std::string dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -62,6 +62,7 @@ std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view 
     if (list == "all") {
         for (const ChartMember& member : chartMembers()) fields.push_back({member.name, &member});
         fields.push_back({"ephemeris", nullptr});
+        fields.push_back({"zoneResolution", nullptr});
         return fields;
     }
     std::vector<std::string> names;
@@ -81,7 +82,7 @@ std::variant<std::vector<BatchField>, std::string> batchFields(std::string_view 
         for (std::string_view known : derivedFields) derived = derived || name == known;
         if (member == nullptr && !derived)
             return "--fields: \"" + name + "\" is no member of the chart state's JSON (see --report json), nor "
-                   "bodySign, bodyHouse or ephemeris";
+                   "bodySign, bodyHouse, ephemeris or zoneResolution";
         fields.push_back({name, member});
     }
     return fields;
@@ -100,6 +101,7 @@ BatchWriter::BatchWriter(BatchFormat format, std::vector<BatchField> fields, con
 Json BatchWriter::fieldValue(const BatchField& field, const ChartState& state) const {
     if (field.member != nullptr) return field.member->value(state);
     if (field.name == "ephemeris") return preciseEphemerisJson(state);
+    if (field.name == "zoneResolution") return zoneResolutionJson(state);
     Json values = Json::array();
     for (int body = 0; body <= 15; ++body) {
         if (body == 0) values.push_back(0);
@@ -132,7 +134,7 @@ void BatchWriter::appendChart(std::string& out, std::size_t line, const ChartSta
             continue;
         }
         const Json value = fieldValue(field, state);
-        if (value.is_null()) continue;  // the precise ephemeris' values of a series chart
+        if (value.is_null()) continue;  // the precise ephemeris or the zone by name, not used
         out += ",\"";
         out += field.name;
         out += "\":";

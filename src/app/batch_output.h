@@ -21,8 +21,9 @@ enum class BatchFormat { jsonLines, csv };
 // One value of a result: a member of the chart state's JSON, or one of the
 // derived values bodySign and bodyHouse (each body's SignIndex of its
 // longitude and HouseIndex of its house text, 0 where there is none, as
-// arrays by BodyIndex from 0), or ephemeris (the precise ephemeris' values,
-// as --report json writes them; left out of series charts).
+// arrays by BodyIndex from 0), or ephemeris and zoneResolution (the precise
+// ephemeris' values and the zone given by name, as --report json writes
+// them; left out of charts without them).
 struct BatchField {
     std::string name;
     const ChartMember* member = nullptr;  // nullptr for a derived value

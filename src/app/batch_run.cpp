@@ -14,10 +14,12 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "app/batch_input.h"
+#include "app/birth_place_options.h"
 #include "app/program.h"
 #include "core/headless_console.h"
 #include "precise/precise_chart.h"
@@ -236,7 +238,7 @@ private:
             return;
         }
         state_ = blank_;
-        if (const std::optional<FieldRefusal> refusal = applyBirthData(state_, std::get<BirthDataTexts>(*row))) {
+        if (const std::optional<FieldRefusal> refusal = applyRecord(std::get<BatchRecordTexts>(*row))) {
             addError(line.number, *refusal, result);
             return;
         }
@@ -255,6 +257,42 @@ private:
         ++result.records;
     }
 
+    // Stores a record's data in the chart state as the command line does with
+    // the same texts given to --zone or --tz, --lon, --lat and --place: the
+    // place fills in what the record leaves empty, and a zone by name is
+    // read at the birth's moment (a time that happened twice is refused, as
+    // there is no --fold here).
+    std::optional<FieldRefusal> applyRecord(BatchRecordTexts texts) {
+        std::string zoneName = texts.zoneName;
+        std::optional<PlaceFill> place;
+        if (!texts.place.empty()) {
+            OptionRefusal refusal;
+            std::ostringstream notes;
+            place = findPlaceOption(places_, texts.place, notes, refusal);
+            if (!place) return fieldRefusalOf(refusal);
+            if (texts.birth.longitude.empty()) texts.birth.longitude = place->longitude;
+            if (texts.birth.latitude.empty()) texts.birth.latitude = place->latitude;
+            if (texts.birth.zone.empty() && zoneName.empty()) zoneName = place->zoneName;
+        }
+        const bool zoneByName = texts.birth.zone.empty() && !zoneName.empty();
+        if (std::optional<FieldRefusal> refusal = applyBirthData(state_, texts.birth, zoneByName)) return refusal;
+        if (zoneByName) {
+            const std::string option = texts.zoneName.empty() ? "--place" : "--tz";
+            if (const std::optional<OptionRefusal> refusal = applyNamedZoneOption(state_, zoneName, option, ""))
+                return fieldRefusalOf(*refusal);
+        }
+        if (place) state_.zonePlace = place->title;
+        return std::nullopt;
+    }
+
+    // An option's refusal as the refusal of the record's field of that name.
+    static FieldRefusal fieldRefusalOf(const OptionRefusal& refusal) {
+        const std::string& option = refusal.option;
+        std::string field = option.rfind("--", 0) == 0 ? option.substr(2) : option;
+        if (field == "tz" || field == "place" || field == "fold") return {field == "fold" ? "time" : field, refusal.reason};
+        return {field, refusal.reason};
+    }
+
     void addError(std::size_t line, const FieldRefusal& refusal, ChunkResult& result) {
         writer_.appendError(result.text, line, refusal);
         ++result.records;
@@ -266,6 +304,7 @@ private:
     const BatchWriter& writer_;
     ChartState state_;
     HeadlessConsole console_;
+    PlaceFinder places_;  // the atlas, opened at the first place asked for
 };
 
 // SIGINT and SIGTERM set the stop flag while a batch runs; the handlers

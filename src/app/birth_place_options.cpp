@@ -30,6 +30,11 @@ std::string offsetText(const ZoneOffset& offset) {
 
 std::optional<PlaceFill> findPlaceOption(const std::string& text, std::ostream& err, OptionRefusal& refusal) {
     PlaceFinder finder;
+    return findPlaceOption(finder, text, err, refusal);
+}
+
+std::optional<PlaceFill> findPlaceOption(PlaceFinder& finder, const std::string& text, std::ostream& err,
+                                         OptionRefusal& refusal) {
     Atlas* atlas = finder.atlas();
     if (atlas == nullptr) {
         refusal = {"--place", finder.problem() + "; --zone, --lon and --lat take the data as numbers"};

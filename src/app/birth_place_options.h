@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/chart_state.h"
+#include "entry/birth_zone.h"
 
 namespace vimora {
 
@@ -34,6 +35,9 @@ struct PlaceFill {
 // The best match of --place's text; a text with more than one match takes
 // the first and says which on `err`.
 std::optional<PlaceFill> findPlaceOption(const std::string& text, std::ostream& err, OptionRefusal& refusal);
+// The same with an atlas kept open by the caller.
+std::optional<PlaceFill> findPlaceOption(PlaceFinder& finder, const std::string& text, std::ostream& err,
+                                         OptionRefusal& refusal);
 
 // Reads the zone `zoneName` (from --tz or a place) at the birth's date and
 // clock time, already in `state` with the longitude, and takes its offset;

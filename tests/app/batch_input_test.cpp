@@ -20,6 +20,7 @@ TEST(BatchLayout, FirstLineTellsNamesFileFromCsvHeader) {
         {"name,date,time,ampm,zone,lon,latitude", "unknown column \"latitude\""},
         {"date,time,ampm,zone,lon,lat,date", "the column \"date\" twice"},
         {"name,date,time,ampm,zone,lon", "no column \"lat\""},
+        {"date,time,ampm,tz,lon", "no column \"lat\""},  // tz stands for the zone only
     };
     for (const auto& c : refused) {
         const auto layout = batchLayout(c.header);
@@ -31,9 +32,9 @@ TEST(BatchLayout, FirstLineTellsNamesFileFromCsvHeader) {
 TEST(BatchRow, EachLineIsOneRecordOrItsOwnError) {
     const BatchLayout names = std::get<BatchLayout>(batchLayout("A,02 SEP 1990,2.45,P,5,74.20,41.52"));
     const auto row = readBatchRow(names, "\"Smith, \"\"Jo\"\"\",02 SEP 1990,2.45,P,5,74.20,41.52\r");
-    ASSERT_TRUE(row && std::holds_alternative<BirthDataTexts>(*row));
-    EXPECT_EQ(std::get<BirthDataTexts>(*row).name, "Smith, \"Jo\"");
-    EXPECT_EQ(std::get<BirthDataTexts>(*row).latitude, "41.52");
+    ASSERT_TRUE(row && std::holds_alternative<BatchRecordTexts>(*row));
+    EXPECT_EQ(std::get<BatchRecordTexts>(*row).birth.name, "Smith, \"Jo\"");
+    EXPECT_EQ(std::get<BatchRecordTexts>(*row).birth.latitude, "41.52");
     for (const char* broken : {"A,02 SEP 1990,2.45,P", "A,02 SEP 1990,2.45,P,5,74.20,41.52,extra"}) {
         const auto refused = readBatchRow(names, broken);
         ASSERT_TRUE(refused && std::holds_alternative<FieldRefusal>(*refused)) << broken;
@@ -43,9 +44,15 @@ TEST(BatchRow, EachLineIsOneRecordOrItsOwnError) {
 
     const BatchLayout csv = std::get<BatchLayout>(batchLayout("date,time,ampm,zone,lon,lat,name"));
     const auto csvRow = readBatchRow(csv, "02 SEP 1990,2.45,P,5,74.20,41.52,\"Lopez, Maria\"");
-    ASSERT_TRUE(csvRow && std::holds_alternative<BirthDataTexts>(*csvRow));
-    EXPECT_EQ(std::get<BirthDataTexts>(*csvRow).name, "Lopez, Maria");
-    EXPECT_EQ(std::get<BirthDataTexts>(*csvRow).date, "02 SEP 1990");
+    ASSERT_TRUE(csvRow && std::holds_alternative<BatchRecordTexts>(*csvRow));
+    EXPECT_EQ(std::get<BatchRecordTexts>(*csvRow).birth.name, "Lopez, Maria");
+    EXPECT_EQ(std::get<BatchRecordTexts>(*csvRow).birth.date, "02 SEP 1990");
+    const BatchLayout named = std::get<BatchLayout>(batchLayout("date,time,ampm,place,tz"));
+    const auto namedRow = readBatchRow(named, "02 SEP 1990,2.45,P, Goshen , America/New_York");
+    ASSERT_TRUE(namedRow && std::holds_alternative<BatchRecordTexts>(*namedRow));
+    EXPECT_EQ(std::get<BatchRecordTexts>(*namedRow).place, "Goshen");
+    EXPECT_EQ(std::get<BatchRecordTexts>(*namedRow).zoneName, "America/New_York");
+    EXPECT_EQ(std::get<BatchRecordTexts>(*namedRow).birth.zone, "");
     const auto shortRow = readBatchRow(csv, "02 SEP 1990,2.45,P,5,74.20");
     ASSERT_TRUE(shortRow && std::holds_alternative<FieldRefusal>(*shortRow));
     EXPECT_EQ(std::get<FieldRefusal>(*shortRow).field, "record");

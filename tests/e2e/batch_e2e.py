@@ -137,6 +137,21 @@ with tempfile.TemporaryDirectory() as work:
     check(f"{len(precise_picked)} records of the precise ephemeris equal their one-chart --report json",
           len(precise_charts) == len(precise_picked) and not precise_differing, precise_differing)
 
+    named_input = ("name,date,time,ampm,place,tz,zone,lon,lat\n"
+                   "Ann,02 SEP 1990,2.45,P,Goshen,,,,\n"
+                   "Bob,02 SEP 1990,2.45,P,,America/New_York,,74.20,41.52\n"
+                   "Cy,14 MAR 1850,11.05,A,,Asia/Tokyo,,-139.45,35.40\n")
+    named = run_batch("-", "--fields", "all", stdin=named_input.encode())
+    named_charts = [json.loads(l, parse_float=str) for l in named.stdout.decode().split("\n")[:-1]]
+    named_single = [
+        one_chart(["Ann", "02 SEP 1990", "2.45", "P"], "--place", "Goshen"),
+        one_chart(["Bob", "02 SEP 1990", "2.45", "P"], "--tz", "America/New_York", "--lon", "74.20", "--lat", "41.52"),
+        one_chart(["Cy", "14 MAR 1850", "11.05", "A"], "--tz", "Asia/Tokyo", "--lon=-139.45", "--lat", "35.40"),
+    ]
+    check("records with a place or a zone by name equal their one-chart --place and --tz charts",
+          named.returncode == 0 and [{m: v for m, v in c.items() if m != "line"} for c in named_charts] == named_single,
+          (named.returncode, named.stderr))
+
     big = sample_file(work, "big.txt", count * 10)
     small_rss = peak_rss_kb([small, "--jobs", "4"])
     big_rss = peak_rss_kb([big, "--jobs", "4"])
