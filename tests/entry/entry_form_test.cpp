@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/headless_console.h"
 #include "core/number_format.h"
 #include "entry/names_file.h"
@@ -336,6 +338,21 @@ TEST_F(FormFixture, NamesFileTroubleStartsTheFormAgain) {
         EXPECT_EQ(fresh.namesSelection, "") << c.what;
         EXPECT_EQ(keys.find("NOT checked").first, 0) << c.what;
     }
+}
+
+// A NAMES.FIL shared through a symbolic link gets the record in the shared
+// file itself; the link stays a link.
+TEST_F(FormFixture, SaveThroughASymlinkedNamesFileAddsToTheSharedFile) {
+    std::filesystem::create_directory(dir.path() / "shared");
+    const std::string shared = dir.write("shared/NAMES.FIL", "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\n");
+    std::filesystem::create_symlink("shared/NAMES.FIL", names);
+    typeAll(road);
+    console.press("5");
+    console.press(keys::enter);
+    run();
+    EXPECT_TRUE(std::filesystem::is_symlink(names));
+    EXPECT_EQ(dir.read("shared/NAMES.FIL"),
+              "Bob,03 OCT 1991,4.10,a,-1,-14.40,52.10\nAnn Example,02 SEP 1990,2.45,P,5,74.20,41.52\n");
 }
 
 TEST_F(FormFixture, SavedRecordReadsBackIntoTheSameForm) {
