@@ -166,6 +166,20 @@ TEST(PictureFiles, UnwritablePlaceIsReportedAndLeavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+// libpng's own words for what it refused become part of our one line; it
+// writes nothing of its own to the error stream.
+TEST(PictureFiles, LibpngsFailureIsSaidInOurMessage) {
+    GraphicsScreen screen;
+    screen.reset(640, 480);
+    ::testing::internal::CaptureStderr();
+    const PngPicture picture = encodeScreenPng(screen, 2000000, 1);  // wider than a PNG may be
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(picture.bytes, "");
+    EXPECT_EQ(picture.problem.rfind("The picture could not be made: ", 0), 0u) << picture.problem;
+    EXPECT_NE(picture.problem.find("IHDR"), std::string::npos) << picture.problem;
+    EXPECT_EQ(printed, "");
+}
+
 TEST(PictureFiles, SavedInTheCurrentDirectoryUnderItsName) {
     const testing::TempDir dir;
     GraphicsScreen screen;
