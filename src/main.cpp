@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "devices/psf_font.h"
+#include "devices/stop_signals.h"
 #include "devices/terminal_console.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
         console.setFontInstaller(installConsoleFonts);
         try {
             runProgram(state, console, environment);
-        } catch (const InputClosed&) {
+        } catch (const InputClosed& closed) {
+            // A stop signal ends the program by that signal, so that its
+            // caller sees it; the end of input is a failure.
+            console.restore();
+            if (closed.signalNumber != 0) endBySignal(closed.signalNumber);
+            return 1;
         }
         console.restore();
     } catch (const InputClosed& failure) {

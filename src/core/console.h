@@ -42,6 +42,8 @@ inline const std::string otherKey{"\0\0", 2};
 // the user pressed Ctrl-C, or the program was asked to stop.
 struct InputClosed {
     std::string reason;
+    // The stop signal that ended the input (Ctrl-C counts as SIGINT), or 0.
+    int signalNumber = 0;
 };
 
 // Fills the graphics screen's fonts for its text grids (cells of 8 by 14 and

@@ -73,8 +73,12 @@ bool ReportChannel::close() {
         }
         stream_ = nullptr;
     } else if (destination_ == OutputDestination::printer) {
-        const std::string failure = printer_ ? printer_(printerText_) : "no printer is connected";
+        // The sink may throw (a stop signal while the spooler is awaited):
+        // the channel is closed before it is called.
+        destination_ = OutputDestination::none;
+        const std::string text = std::move(printerText_);
         printerText_.clear();
+        const std::string failure = printer_ ? printer_(text) : "no printer is connected";
         if (!failure.empty()) {
             problem_ = "The report was not printed: " + failure + ".";
             ok = false;

@@ -4,48 +4,95 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "devices/child_process.h"
+#include "devices/stop_signals.h"
 
 extern char** environ;
 
 namespace vimora {
 
-std::string feedPrintSpooler(const std::vector<std::string>& command, const std::string& text) {
+namespace {
+
+// What a stopped spooler is given to end by itself before it is killed.
+constexpr std::chrono::milliseconds stopGrace{2000};
+// How long one wait for the pipe lasts before the stop flag is looked at.
+constexpr int pipeLookMilliseconds = 50;
+
+std::string durationText(std::chrono::milliseconds duration) {
+    const long long count = duration.count();
+    if (count % 1000 == 0 && count >= 2000) return std::to_string(count / 1000) + " seconds";
+    return std::to_string(count) + " milliseconds";
+}
+
+enum class Delivery { written, refused, timedOut, stopped };
+
+// Writes the whole text into the non-blocking pipe, waiting for room until
+// the deadline or a stop signal.
+Delivery writeAll(int pipeEnd, const std::string& text, SteadyClock::time_point deadline) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        if (stopSignalReceived() != 0) return Delivery::stopped;
+        if (SteadyClock::now() >= deadline) return Delivery::timedOut;
+        const ssize_t n = ::write(pipeEnd, text.data() + written, text.size() - written);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            struct pollfd room {pipeEnd, POLLOUT, 0};
+            poll(&room, 1, pipeLookMilliseconds);
+        } else if (n == 0 || errno != EINTR) {
+            return Delivery::refused;
+        }
+    }
+    return Delivery::written;
+}
+
+}  // namespace
+
+std::string feedPrintSpooler(const std::vector<std::string>& command, const std::string& text,
+                             std::chrono::milliseconds timeLimit) {
     if (command.empty()) return "no print command is set";
+    const std::string spooler = "the print spooler \"" + command[0] + "\"";
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::strerror(errno);
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::strerror(errno);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const ChildAttributes attributes(true);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, attributes.get(), argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[0]);
     if (spawned != 0) {
         close(pipeEnds[1]);
-        return "the print spooler \"" + command[0] + "\" is not available (" + std::strerror(spawned) + ")";
+        return spooler + " is not available (" + std::strerror(spawned) + ")";
     }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(pipeEnds[1], text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
+    // Ctrl-C at the terminal ends the wait as SIGINT does.
+    const InterruptKeysAsSignals interruptKeys;
+    const auto deadline = SteadyClock::now() + timeLimit;
+    fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+    Delivery delivery = writeAll(pipeEnds[1], text, deadline);
     close(pipeEnds[1]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    std::optional<int> status;
+    if (delivery != Delivery::stopped && delivery != Delivery::timedOut) {
+        status = awaitChild(child, deadline, true);
+        if (!status) delivery = stopSignalReceived() != 0 ? Delivery::stopped : Delivery::timedOut;
     }
-    if (written < text.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the print spooler \"" + command[0] + "\" did not accept the report";
+    if (!status) stopChildGroup(child, stopGrace);
+    if (delivery == Delivery::stopped) throwIfStopRequested();
+    if (delivery == Delivery::timedOut)
+        return spooler + " did not take the report within " + durationText(timeLimit) + " and was stopped";
+    if (delivery == Delivery::refused || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+        return spooler + " did not accept the report";
     return std::string();
 }
 

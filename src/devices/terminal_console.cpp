@@ -1,6 +1,9 @@
 #include "devices/terminal_console.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -19,7 +22,9 @@
 
 #include "core/palette.h"
 #include "core/utf8.h"
+#include "devices/child_process.h"
 #include "devices/picture_display.h"
+#include "devices/stop_signals.h"
 
 extern char** environ;
 
@@ -27,40 +32,60 @@ namespace vimora {
 
 namespace {
 
-// Signal state: the only process-wide values, as a signal handler can reach
-// nothing else.
-volatile std::sig_atomic_t stopSignal = 0;
-struct termios savedTerminal;
-bool haveSavedTerminal = false;
-
 constexpr int keyWaitMilliseconds = 100;
 constexpr int mouseRestMilliseconds = 50;
+// What a shell hung up by a stop signal is given to end before it is killed.
+constexpr std::chrono::milliseconds hangUpGrace{5000};
 
 // PC colour number (0..7) to the ANSI colour number.
 constexpr int ansiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// Puts the terminal's modes back; safe inside a signal handler.
-void restoreTerminalModes() {
-    static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
-    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
-    ssize_t ignored = ::write(STDOUT_FILENO, reset, sizeof reset - 1);
-    (void)ignored;
+// Ignores the signals while it lives, then gives them their actions back.
+class IgnoredSignals {
+public:
+    explicit IgnoredSignals(std::initializer_list<int> signalNumbers) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (int signalNumber : signalNumbers) {
+            struct sigaction before {};
+            if (sigaction(signalNumber, &ignore, &before) == 0) saved_.emplace_back(signalNumber, before);
+        }
+    }
+    ~IgnoredSignals() {
+        for (const auto& [signalNumber, before] : saved_) sigaction(signalNumber, &before, nullptr);
+    }
+    IgnoredSignals(const IgnoredSignals&) = delete;
+    IgnoredSignals& operator=(const IgnoredSignals&) = delete;
+
+private:
+    std::vector<std::pair<int, struct sigaction>> saved_;
+};
+
+void hangUpGroup(pid_t group) {
+    if (group <= 0 || group == getpgrp()) return;
+    kill(-group, SIGHUP);
+    kill(-group, SIGCONT);
 }
 
-void endBySignal(int signalNumber) {
-    restoreTerminalModes();
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
+// Hangs up a shell run from the program as a closing terminal would: the
+// shell, its process group and the terminal's foreground group get SIGHUP
+// (and SIGCONT, so that stopped jobs see it).
+void hangUp(pid_t shell) {
+    kill(shell, SIGHUP);
+    kill(shell, SIGCONT);
+    const pid_t shellGroup = getpgid(shell);
+    hangUpGroup(shellGroup);
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground != shellGroup) hangUpGroup(foreground);
 }
 
-// The first stop signal is answered at the next key read; a second one, when
-// the program has not stopped by then, ends it at once.
-void onStopSignal(int signalNumber) {
-    if (stopSignal != 0) endBySignal(signalNumber);
-    stopSignal = signalNumber;
+// Whether the terminal's description has cursor addressing; a terminal
+// without it ("dumb") cannot show the screens.
+bool movesTheCursor() {
+    const char* address = tigetstr(const_cast<char*>("cup"));
+    return address != nullptr && address != reinterpret_cast<const char*>(-1) && *address != '\0';
 }
-
-void onCrash(int signalNumber) { endBySignal(signalNumber); }
 
 std::string encodeUtf8(wint_t code) {
     std::string text;
@@ -205,18 +230,6 @@ bool sameCell(const Cell& a, const Cell& b) {
 
 }  // namespace
 
-void installTerminalSignalHandlers() {
-    struct sigaction stop {};
-    stop.sa_handler = onStopSignal;
-    sigemptyset(&stop.sa_mask);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signalNumber, &stop, nullptr);
-    struct sigaction crash {};
-    crash.sa_handler = onCrash;
-    sigemptyset(&crash.sa_mask);
-    for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signalNumber, &crash, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
 namespace {
 
 // Texts are UTF-8: the terminal is driven with a UTF-8 character type
@@ -230,12 +243,17 @@ void useUtf8Characters() {
 
 TerminalConsole::TerminalConsole() {
     useUtf8Characters();
-    if (tcgetattr(STDIN_FILENO, &savedTerminal) == 0) haveSavedTerminal = true;
+    rememberTerminalModes();
     setenv("ESCDELAY", "25", 0);
     if (!isatty(STDOUT_FILENO)) throw InputClosed{"the interactive program needs a terminal (see --help for the command line)"};
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) throw InputClosed{"the terminal could not be set up (is TERM set?)"};
     active_ = true;
+    setTerminalTaken(true);
+    if (!movesTheCursor()) {
+        restore();
+        throw InputClosed{"the terminal cannot move its cursor (is TERM set?)"};
+    }
     raw();
     noecho();
     nonl();
@@ -258,7 +276,8 @@ void TerminalConsole::restore() {
     delscreen(screen_);
     screen_ = nullptr;
     active_ = false;
-    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    putBackTerminalModes();
+    setTerminalTaken(false);
     if (!pendingProblems_.empty()) {
         ssize_t ignored = ::write(STDERR_FILENO, pendingProblems_.data(), pendingProblems_.size());
         (void)ignored;
@@ -382,10 +401,7 @@ void TerminalConsole::checkStop() {
 
 std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
     for (;;) {
-        if (stopSignal != 0) {
-            const int signalNumber = stopSignal;
-            throw InputClosed{signalNumber == SIGINT ? "interrupted" : "stopped by a signal"};
-        }
+        throwIfStopRequested();
         struct pollfd input {STDIN_FILENO, POLLIN, 0};
         const int ready = poll(&input, 1, wait ? keyWaitMilliseconds : 0);
         if (ready < 0 && errno != EINTR) throw InputClosed{"the terminal input failed"};
@@ -416,7 +432,7 @@ std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
             if (auto key = translateFunctionKey(code)) return key;
             continue;
         }
-        if (code == 3) throw InputClosed{"interrupted"};
+        if (code == 3) throw InputClosed{"interrupted", SIGINT};
         if (code == 4 && !wait) return std::nullopt;
         if (code == 27) {
             if (auto key = readEscapeSequence()) return key;
@@ -436,36 +452,37 @@ int TerminalConsole::runOutside(const std::vector<std::string>& command, std::st
     if (command.empty()) return -1;
     def_prog_mode();
     endwin();
-    if (haveSavedTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    putBackTerminalModes();
     const std::string line = std::string(notice) + "\n";
     ssize_t ignored = ::write(STDOUT_FILENO, line.data(), line.size());
     (void)ignored;
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    struct sigaction ignore {}, oldInt {}, oldQuit {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignore, &oldInt);
-    sigaction(SIGQUIT, &ignore, &oldQuit);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGQUIT);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // The terminal belongs to the child until it ends: Ctrl-C and Ctrl-\ are
+    // its keys, and a stop of this program (SIGTSTP) would redraw the screen
+    // over it.
+    const IgnoredSignals leftToTheChild({SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU});
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    const ChildAttributes attributes(false);
     pid_t child = 0;
     int status = -1;
-    if (posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ) == 0) {
-        int waitStatus = 0;
-        while (waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
+    if (posix_spawnp(&child, argv[0], nullptr, attributes.get(), argv.data(), environ) == 0) {
+        std::optional<int> waitStatus = awaitChild(child, SteadyClock::time_point::max(), true);
+        if (!waitStatus) {
+            hangUp(child);
+            waitStatus = awaitChild(child, SteadyClock::now() + hangUpGrace, false);
+            if (!waitStatus) {
+                kill(child, SIGKILL);
+                waitStatus = awaitChild(child, SteadyClock::time_point::max(), false);
+            }
         }
-        status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128;
+        status = WIFEXITED(*waitStatus) ? WEXITSTATUS(*waitStatus) : 128;
     }
-    posix_spawnattr_destroy(&attributes);
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGQUIT, &oldQuit, nullptr);
+    // A shell with job control that did not end by itself leaves the
+    // terminal to its own process group.
+    if (foreground == getpgrp() && tcgetpgrp(STDIN_FILENO) != foreground) tcsetpgrp(STDIN_FILENO, foreground);
+    throwIfStopRequested();
     reset_prog_mode();
     clearok(stdscr, TRUE);
     present();

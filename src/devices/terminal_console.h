@@ -54,8 +54,4 @@ private:
     int shownFirstRow_ = 1;
 };
 
-// Installs handlers so that Ctrl-C, SIGTERM and SIGHUP end the key reads with
-// InputClosed, and a crash restores the terminal before the process dies.
-void installTerminalSignalHandlers();
-
 }  // namespace vimora
