@@ -1,6 +1,7 @@
 #include "devices/picture_display.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "devices/picture_file.h"
 #include "devices/sdl_window.h"
 #include "devices/sixel.h"
+#include "devices/stop_signals.h"
 #include "devices/terminal_console.h"
 
 namespace vimora {
@@ -63,6 +65,7 @@ std::optional<std::string> showInWindow(TerminalConsole& console) {
         return std::nullopt;
     }
     auto terminalKey = [&console]() -> std::optional<std::string> {
+        throwIfStopRequested();
         struct pollfd input {STDIN_FILENO, POLLIN, 0};
         if (poll(&input, 1, 0) <= 0) return std::nullopt;
         std::string key = console.pollKey();
@@ -146,9 +149,11 @@ public:
     }
 
     // One key from the terminal: its first byte; the rest of a sequence is
-    // dropped. Throws InputClosed at the end of input or on Ctrl-C.
+    // dropped. Throws InputClosed at the end of input, on Ctrl-C or on a stop
+    // signal.
     std::string readKey() {
         for (;;) {
+            throwIfStopRequested();
             struct pollfd input {STDIN_FILENO, POLLIN, 0};
             const int ready = poll(&input, 1, keyWaitMilliseconds);
             if (ready < 0 && errno != EINTR) throw InputClosed{"the terminal input failed"};
@@ -157,7 +162,7 @@ public:
             const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) throw InputClosed{"end of input"};
-            if (buffer[0] == 3) throw InputClosed{"interrupted"};
+            if (buffer[0] == 3) throw InputClosed{"interrupted", SIGINT};
             return std::string(1, buffer[0]);
         }
     }

@@ -1,6 +1,7 @@
 #include "devices/sdl_window.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include <SDL.h>
 
 #include "core/palette.h"
+#include "devices/display_probe.h"
+#include "devices/x_errors.h"
 
 namespace vimora {
 
@@ -47,13 +50,29 @@ bool environmentNames(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// The desktop video drivers of the displays named in the environment, in
-// the order to try them; SDL is kept from others (a console framebuffer or
-// a driver that shows nothing).
-std::string desktopDrivers() {
-    std::string drivers;
-    if (environmentNames("WAYLAND_DISPLAY")) drivers = "wayland";
-    if (environmentNames("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+struct DesktopDrivers {
+    std::string list;
+    std::string problem;
+};
+
+// The desktop video drivers of the displays named in the environment whose
+// servers answer, in the order to try them; SDL is kept from others (a
+// console framebuffer or a driver that shows nothing). With none, why not.
+DesktopDrivers answeringDesktopDrivers() {
+    DesktopDrivers drivers;
+    auto consider = [&drivers](const std::string& driver, const std::string& problem) {
+        if (problem.empty()) {
+            drivers.list += drivers.list.empty() ? driver : "," + driver;
+        } else if (drivers.problem.empty()) {
+            drivers.problem = problem;
+        }
+    };
+    if (environmentNames("WAYLAND_DISPLAY")) {
+        const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+        consider("wayland", probeWaylandDisplay(std::getenv("WAYLAND_DISPLAY"), runtimeFolder ? runtimeFolder : ""));
+    }
+    if (environmentNames("DISPLAY")) consider("x11", probeXDisplay(std::getenv("DISPLAY")));
+    if (drivers.list.empty() && drivers.problem.empty()) drivers.problem = "no display is named";
     return drivers;
 }
 
@@ -129,19 +148,20 @@ std::string loadSdl(const char* libraryName, SdlFunctions& sdl) {
 
 }  // namespace
 
-bool desktopDisplayNamed() { return !desktopDrivers().empty(); }
+bool desktopDisplayNamed() { return environmentNames("WAYLAND_DISPLAY") || environmentNames("DISPLAY"); }
 
 PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspectHeight, const char* sdlLibrary)
     : sdl_(std::make_unique<SdlFunctions>()), aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
-    const std::string drivers = desktopDrivers();
-    if (drivers.empty()) {
-        problem_ = "no display is named";
+    const DesktopDrivers drivers = answeringDesktopDrivers();
+    if (drivers.list.empty()) {
+        problem_ = drivers.problem;
         return;
     }
+    if (drivers.list.find("x11") != std::string::npos) xErrors_ = std::make_unique<IgnoredXErrors>();
     problem_ = loadSdl(sdlLibrary, *sdl_);
     if (!problem_.empty()) return;
     const SdlFunctions& sdl = *sdl_;
-    sdl.setHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    sdl.setHint(SDL_HINT_VIDEODRIVER, drivers.list.c_str());
     // The program's own handlers of Ctrl-C and SIGTERM stay in place.
     sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl.initSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace vimora {
 
 struct SdlFunctions;
+class IgnoredXErrors;
 
 // Whether a desktop display is named in the environment (X11 or Wayland).
 bool desktopDisplayNamed();
@@ -55,6 +56,7 @@ private:
     int aspectHeight_;
     bool videoStarted_ = false;
     std::string problem_;
+    std::unique_ptr<IgnoredXErrors> xErrors_;
 };
 
 }  // namespace vimora
