@@ -17,15 +17,10 @@ chmod +x "$e2e_work/bin/lp"
 
 printed_holds() { grep -F -- "$1" "$e2e_work/printed.txt" >/dev/null 2>&1; }
 
-run_program() { type_line "cd $e2e_work && PATH=$e2e_work/bin:\$PATH ${1:-} $bin; echo EXIT=\$?"; }
-
-
-terminal_is_clean() {
-  # No colour or attribute left on the shell's rows, and the prompt answers.
-  ! screen_escapes | grep -q $'\e\[[0-9;]*[1-9][0-9;]*m' && {
-    type_line "echo prompt-ok"
-    wait_for "prompt-ok" >/dev/null
-  }
+# Through a shell that survives Ctrl-C, so that the status of a program that
+# Ctrl-C ended is printed too.
+run_program() {
+  type_line "cd $e2e_work && sh -c 'trap \"\" INT; PATH=$e2e_work/bin:\$PATH ${1:-} $bin; echo EXIT=\$?'"
 }
 
 e2e_start
@@ -94,7 +89,7 @@ check "Ctrl-C in the entry form leaves the terminal clean" terminal_is_clean
 type_line "clear"
 run_program
 wait_for "VIMORA  CALCULATIONS"
-pkill -TERM -P "$(tm display -p -t e2e:0 '#{pane_pid}')" -x vimora || true
+signal_program TERM || true
 wait_for "EXIT="
 check "SIGTERM leaves the terminal clean" terminal_is_clean
 

@@ -79,6 +79,30 @@ wait_for() {
   return 1
 }
 
+# Sends a signal to the vimora of the pane (every process started in the
+# pane is in the session of the pane's shell).
+signal_program() { pkill "-$1" -s "$(tm display -p -t e2e:0 '#{pane_pid}')" -x vimora; }
+
+# True when the process has ended: gone, or a zombie left to its reaper.
+process_ended() {
+  [ ! -e "/proc/$1" ] || [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" = Z ]
+}
+
+# True when the terminal of the pane turns Ctrl-C into SIGINT.
+terminal_signals_keys() {
+  stty -F "$(tm display -p -t e2e:0 '#{pane_tty}')" -a | grep -E '(^| )isig( |;|$)' >/dev/null
+}
+
+# The terminal as the shell had it: the main screen, the cursor shown, no
+# colour left on the shell's rows, and the line modes back (the shell runs
+# its commands in the modes the program left).
+terminal_is_clean() {
+  [ "$(tm display -p -t e2e:0 '#{alternate_on}#{cursor_flag}')" = 01 ] || return 1
+  ! screen_escapes | grep $'\e\[[0-9;]*[1-9][0-9;]*m' >/dev/null || return 1
+  type_line "stty -a | tr ' ;' '\n\n' | grep -cxE 'icanon|echo|isig|icrnl|opost|onlcr' | sed 's/^/modes-on=/'"
+  wait_for "modes-on=6" >/dev/null
+}
+
 check() {
   local what=$1
   shift
