@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libncurses-dev libsdl2-dev libpng-dev zlib1g-dev libcctz-dev tzdata libcli11-dev nlohmann-json3-dev
+  libncurses-dev libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcctz-dev tzdata libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data libnova-dev liberfa-dev
   console-setup-linux

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -27,21 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds lookInterval{50};
 constexpr int xTcpPortBase = 6000;
 
-class Socket {
-public:
-    explicit Socket(int family) : descriptor_(socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
-    ~Socket() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 // Waits until the socket is ready for the events or the deadline passes;
 // false at the deadline.
 bool waitFor(int descriptor, short events, Clock::time_point deadline) {
@@ -60,8 +46,8 @@ enum class Answer { answered, silent, unreachable };
 // of an answer (or the server closing the connection, which is an answer
 // too: the display library then fails at once rather than hangs).
 Answer ask(const sockaddr* address, socklen_t size, const std::vector<std::uint8_t>& request,
-           Clock::time_point deadline, int& failure) {
-    Socket connection(address->sa_family);
+           Clock::time_point deadline, int& failure, DisplayConnection& kept) {
+    DisplayConnection connection(socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (connection.get() < 0) {
         failure = errno;
         return Answer::unreachable;
@@ -98,11 +84,12 @@ Answer ask(const sockaddr* address, socklen_t size, const std::vector<std::uint8
         sent += static_cast<std::size_t>(n);
     }
     if (!waitFor(connection.get(), POLLIN, deadline)) return Answer::silent;
+    kept = std::move(connection);
     return Answer::answered;
 }
 
 Answer askLocal(const std::string& path, bool abstract, const std::vector<std::uint8_t>& request,
-                Clock::time_point deadline, int& failure) {
+                Clock::time_point deadline, int& failure, DisplayConnection& kept) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0;
@@ -112,11 +99,11 @@ Answer askLocal(const std::string& path, bool abstract, const std::vector<std::u
     }
     std::memcpy(address.sun_path + offset, path.data(), path.size());
     const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-    return ask(reinterpret_cast<const sockaddr*>(&address), size, request, deadline, failure);
+    return ask(reinterpret_cast<const sockaddr*>(&address), size, request, deadline, failure, kept);
 }
 
 Answer askTcp(const std::string& host, int port, const std::vector<std::uint8_t>& request,
-              Clock::time_point deadline, int& failure) {
+              Clock::time_point deadline, int& failure, DisplayConnection& kept) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV;
@@ -127,7 +114,7 @@ Answer askTcp(const std::string& host, int port, const std::vector<std::uint8_t>
     }
     Answer answer = Answer::unreachable;
     for (const addrinfo* each = found; each != nullptr && answer == Answer::unreachable; each = each->ai_next)
-        answer = ask(each->ai_addr, each->ai_addrlen, request, deadline, failure);
+        answer = ask(each->ai_addr, each->ai_addrlen, request, deadline, failure, kept);
     freeaddrinfo(found);
     return answer;
 }
@@ -180,9 +167,22 @@ std::string verdict(Answer answer, const std::string& what, int failure, std::ch
 
 }  // namespace
 
-std::string probeXDisplay(const std::string& display, std::chrono::milliseconds limit) {
+DisplayConnection::~DisplayConnection() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+DisplayConnection& DisplayConnection::operator=(DisplayConnection&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+DisplayProbe probeXDisplay(const std::string& display, std::chrono::milliseconds limit) {
+    DisplayProbe probe;
     const std::optional<XDisplayName> name = parseXDisplay(display);
-    if (!name) return std::string();
+    if (!name) return probe;
     // The connection setup: little-endian byte order, protocol 11.0, no
     // authorization; any reply, even a refusal, shows the server answers.
     const std::vector<std::uint8_t> setup{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -193,20 +193,25 @@ std::string probeXDisplay(const std::string& display, std::chrono::milliseconds 
     Answer answer = Answer::unreachable;
     if (local) {
         const std::string path = "/tmp/.X11-unix/X" + std::to_string(name->number);
-        answer = askLocal(path, true, setup, deadline, failure);
+        answer = askLocal(path, true, setup, deadline, failure, probe.connection);
         if (answer == Answer::unreachable && (failure == ENOENT || failure == ECONNREFUSED))
-            answer = askLocal(path, false, setup, deadline, failure);
+            answer = askLocal(path, false, setup, deadline, failure, probe.connection);
     }
     if (!local || (answer == Answer::unreachable && name->protocol.empty() && name->host.empty()))
         answer = askTcp(name->host.empty() ? "localhost" : name->host, xTcpPortBase + name->number, setup, deadline,
-                        failure);
-    return verdict(answer, "the display " + display, failure, limit);
+                        failure, probe.connection);
+    probe.problem = verdict(answer, "the display " + display, failure, limit);
+    return probe;
 }
 
-std::string probeWaylandDisplay(const std::string& display, const std::string& runtimeFolder,
-                                std::chrono::milliseconds limit) {
-    if (display.empty()) return std::string();
-    if (display[0] != '/' && runtimeFolder.empty()) return "the Wayland display " + display + " has no XDG_RUNTIME_DIR";
+DisplayProbe probeWaylandDisplay(const std::string& display, const std::string& runtimeFolder,
+                                 std::chrono::milliseconds limit) {
+    DisplayProbe probe;
+    if (display.empty()) return probe;
+    if (display[0] != '/' && runtimeFolder.empty()) {
+        probe.problem = "the Wayland display " + display + " has no XDG_RUNTIME_DIR";
+        return probe;
+    }
     const std::string path = display[0] == '/' ? display : runtimeFolder + "/" + display;
     // wl_display (object 1) sync (opcode 0, 12 bytes) with the new callback
     // object 2, in the host's byte order; the compositor answers with the
@@ -216,8 +221,9 @@ std::string probeWaylandDisplay(const std::string& display, const std::string& r
     std::memcpy(sync.data(), words, sizeof words);
     const InterruptKeysAsSignals interruptKeys;
     int failure = ECONNREFUSED;
-    const Answer answer = askLocal(path, false, sync, Clock::now() + limit, failure);
-    return verdict(answer, "the Wayland display " + display, failure, limit);
+    const Answer answer = askLocal(path, false, sync, Clock::now() + limit, failure, probe.connection);
+    probe.problem = verdict(answer, "the Wayland display " + display, failure, limit);
+    return probe;
 }
 
 }  // namespace vimora

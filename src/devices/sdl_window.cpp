@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -53,6 +54,8 @@ bool environmentNames(const char* name) {
 struct DesktopDrivers {
     std::string list;
     std::string problem;
+    // The probes' connections, kept until SDL has made its own.
+    std::vector<DisplayConnection> connections;
 };
 
 // The desktop video drivers of the displays named in the environment whose
@@ -60,11 +63,12 @@ struct DesktopDrivers {
 // console framebuffer or a driver that shows nothing). With none, why not.
 DesktopDrivers answeringDesktopDrivers() {
     DesktopDrivers drivers;
-    auto consider = [&drivers](const std::string& driver, const std::string& problem) {
-        if (problem.empty()) {
+    auto consider = [&drivers](const std::string& driver, DisplayProbe probe) {
+        if (probe.problem.empty()) {
             drivers.list += drivers.list.empty() ? driver : "," + driver;
+            drivers.connections.push_back(std::move(probe.connection));
         } else if (drivers.problem.empty()) {
-            drivers.problem = problem;
+            drivers.problem = probe.problem;
         }
     };
     if (environmentNames("WAYLAND_DISPLAY")) {
@@ -72,7 +76,6 @@ DesktopDrivers answeringDesktopDrivers() {
         consider("wayland", probeWaylandDisplay(std::getenv("WAYLAND_DISPLAY"), runtimeFolder ? runtimeFolder : ""));
     }
     if (environmentNames("DISPLAY")) consider("x11", probeXDisplay(std::getenv("DISPLAY")));
-    if (drivers.list.empty() && drivers.problem.empty()) drivers.problem = "no display is named";
     return drivers;
 }
 
@@ -152,14 +155,18 @@ bool desktopDisplayNamed() { return environmentNames("WAYLAND_DISPLAY") || envir
 
 PictureWindow::PictureWindow(const std::string& title, int aspectWidth, int aspectHeight, const char* sdlLibrary)
     : sdl_(std::make_unique<SdlFunctions>()), aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
+    if (!desktopDisplayNamed()) {
+        problem_ = "no display is named";
+        return;
+    }
+    problem_ = loadSdl(sdlLibrary, *sdl_);
+    if (!problem_.empty()) return;
     const DesktopDrivers drivers = answeringDesktopDrivers();
     if (drivers.list.empty()) {
         problem_ = drivers.problem;
         return;
     }
     if (drivers.list.find("x11") != std::string::npos) xErrors_ = std::make_unique<IgnoredXErrors>();
-    problem_ = loadSdl(sdlLibrary, *sdl_);
-    if (!problem_.empty()) return;
     const SdlFunctions& sdl = *sdl_;
     sdl.setHint(SDL_HINT_VIDEODRIVER, drivers.list.c_str());
     // The program's own handlers of Ctrl-C and SIGTERM stay in place.

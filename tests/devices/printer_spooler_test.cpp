@@ -1,6 +1,15 @@
 #include "devices/printer_spooler.h"
 
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/types.h>
 
 #include "support/temp_dir.h"
 
@@ -25,6 +34,61 @@ TEST(PrinterSpooler, MissingOrFailingSpoolerIsReported) {
 TEST(PrinterSpooler, SpoolerThatClosesItsInputDidNotTakeTheReport) {
     const std::string report(4 << 20, 'x');
     EXPECT_NE(feedPrintSpooler({"sh", "-c", "exec 0<&-; exit 0"}, report).find("did not accept"), std::string::npos);
+}
+
+// Whether the process has ended (gone, or a zombie left to its reaper),
+// waiting for it up to a generous deadline.
+bool endsSoon(pid_t process) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (kill(process, 0) != 0) return true;
+        std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t end = stat.rfind(')');
+        if (end == std::string::npos || stat.compare(end, 3, ") Z") == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// A spooler that neither reads nor ends, with a job of its own, whether the
+// report fits into the pipe or not: at the time limit it is stopped with its
+// job, and the report is said not printed.
+TEST(PrinterSpooler, SpoolerThatNeverTakesTheReportIsStoppedWithItsJobAtTheTimeLimit) {
+    for (const std::size_t size : {std::size_t{100}, std::size_t{4} << 20}) {
+        const testing::TempDir dir;
+        const std::string result = feedPrintSpooler(
+            {"sh", "-c", "sleep 600 & echo $! > \"$0\"; wait", dir.file("job")}, std::string(size, 'x'),
+            std::chrono::milliseconds(1000));
+        EXPECT_EQ(result, "the print spooler \"sh\" did not take the report within 1000 milliseconds and was stopped")
+            << size;
+        // A job the spooler had no time to start cannot be left behind.
+        if (const std::string job = dir.read("job"); !job.empty()) {
+            EXPECT_TRUE(endsSoon(std::stoi(job))) << size;
+        }
+    }
+}
+
+// Whatever the program ignores (SIGPIPE) or blocks, the spooler starts with
+// every signal at its default action and none blocked. (The C library's
+// posix_spawn leaves its own two real-time signals, 32 and 33, ignored in
+// every child; those are its business, not the program's.)
+TEST(PrinterSpooler, SpoolerStartsWithDefaultSignalsAndNoneBlocked) {
+    const testing::TempDir dir;
+    sigset_t blocked;
+    sigset_t before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &before);
+    const std::string result =
+        feedPrintSpooler({"sh", "-c", "cat >/dev/null; grep -E '^Sig(Blk|Ign)' /proc/self/status > \"$0\"", dir.file("signals")}, "x");
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    EXPECT_EQ(result, "");
+    const std::string masks = dir.read("signals");
+    ASSERT_EQ(masks.size(), std::string("SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n").size()) << masks;
+    EXPECT_EQ(masks.substr(0, 24), "SigBlk:\t0000000000000000");
+    const unsigned long long ignored = std::stoull(masks.substr(33, 16), nullptr, 16);
+    EXPECT_EQ(ignored & 0x7fffffffULL, 0u) << masks;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ stop_program() {
   if [ "$1" = key ]; then keys C-c; else signal_program "$1"; fi
 }
 
-# The screen's rows joined, for a text the screen may have broken.
-screen_joined_shows() { screen_text | tr -d '\n' | grep -F -- "$1" >/dev/null; }
+# The screen's rows joined by blanks, for a text broken at blanks.
+screen_joined_shows() { screen_text | tr '\n' ' ' | tr -s ' ' | grep -F -- "$1" >/dev/null; }
 screen_lacks() { ! screen_shows "$1"; }
 holds() { grep -- "$1" "$2" >/dev/null; }
 lacks() { ! grep -F -- "$1" "$2" >/dev/null; }
