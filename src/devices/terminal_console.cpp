@@ -395,9 +395,7 @@ void TerminalConsole::ringBell() {
     if (active_) ::beep();
 }
 
-void TerminalConsole::checkStop() {
-    if (stopSignal != 0) throw InputClosed{stopSignal == SIGINT ? "interrupted" : "stopped by a signal"};
-}
+void TerminalConsole::checkStop() { throwIfStopRequested(); }
 
 std::optional<std::string> TerminalConsole::fetchKey(bool wait) {
     for (;;) {
