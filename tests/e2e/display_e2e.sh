@@ -25,8 +25,16 @@ trap stop_displays EXIT
 
 holds() { grep -F -- "$1" "$2" >/dev/null; }
 
+# Each run's status line is numbered, so that no earlier one is taken for it.
+run=0
+# True when the last run's status line shows the status.
+ended_by() {
+  eventually screen_matches "^EXIT-$run=[0-9]*\$" || { echo "no status line for run $run"; screen_text; return 1; }
+  screen_matches "^EXIT-$run=$1\$"
+}
 run_program() {
-  type_line "clear; sh -c 'trap \"\" INT; cd $e2e_work && env $* $bin 2>$e2e_work/stderr; echo EXIT=\$?'"
+  run=$((run + 1))
+  type_line "clear; sh -c 'trap \"\" INT; cd $e2e_work && env $* $bin 2>$e2e_work/stderr; echo EXIT-$run=\$?'"
 }
 
 e2e_start
@@ -43,7 +51,7 @@ check "a display that never answers is given up for the terminal" wait_for "Pres
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 9
-wait_for "EXIT=0"
+ended_by 0
 check "the display that never answered is named on standard error" \
   holds "could not open a window (the display $silent did not answer within 3 seconds)" "$e2e_work/stderr"
 
@@ -52,7 +60,7 @@ typical_road
 keys 1
 check "Ctrl-C is a signal while the display is awaited" eventually terminal_signals_keys
 keys C-c
-check "Ctrl-C while the display is awaited ends the program" wait_for "EXIT=130"
+check "Ctrl-C while the display is awaited ends the program" ended_by 130
 check "Ctrl-C while the display is awaited leaves the terminal clean" terminal_is_clean
 
 Xvfb -displayfd 7 -screen 0 1024x768x24 7>"$e2e_work/display" 2>/dev/null &
@@ -73,7 +81,7 @@ typical_road
 keys 1
 wait_for "shown in its own window"
 signal_program TERM
-check "SIGTERM at the window's screen ends the program" wait_for "EXIT=143"
+check "SIGTERM at the window's screen ends the program" ended_by 143
 check "SIGTERM at the window's screen leaves the terminal clean" terminal_is_clean
 check "SIGTERM at the window's screen closes the window" eventually window_gone
 
@@ -86,7 +94,7 @@ DISPLAY=$display "$destroy_window" "$(window_id)"
 keys x
 check "after an X error the program goes on" wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 9
-check "after an X error the program ends normally" wait_for "EXIT=0"
+check "after an X error the program ends normally" ended_by 0
 
 run_program DISPLAY=$display ASAN_OPTIONS=detect_leaks=0
 typical_road
@@ -94,7 +102,7 @@ keys 1
 wait_for "shown in its own window"
 check "the wheel has a window" eventually has_window
 DISPLAY=$display xdotool windowkill "$(window_id)"
-check "the X connection killed, Xlib ends the program" wait_for "EXIT=1"
+check "the X connection killed, Xlib ends the program" ended_by 1
 check "the X connection killed, the terminal is clean" terminal_is_clean
 
 e2e_finish

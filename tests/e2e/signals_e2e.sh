@@ -9,9 +9,12 @@ source "$(dirname "$0")/tmux_session.sh"
 bin=$(realpath "$1")
 
 # Runs the program in the test's folder with the given environment, through
-# a shell that survives Ctrl-C so that the status is printed in every case.
+# a shell that survives Ctrl-C so that the status is printed in every case;
+# each run's status line is numbered, so that no earlier one is taken for it.
+run=0
 run_program() {
-  type_line "clear; sh -c 'trap \"\" INT; cd $e2e_work && env $* $bin 2>$e2e_work/stderr; echo EXIT=\$?'"
+  run=$((run + 1))
+  type_line "clear; sh -c 'trap \"\" INT; cd $e2e_work && env $* $bin 2>$e2e_work/stderr; echo EXIT-$run=\$?'"
 }
 
 # Ends the waiting program the way named: the Ctrl-C key, or a signal.
@@ -25,13 +28,15 @@ screen_lacks() { ! screen_shows "$1"; }
 holds() { grep -- "$1" "$2" >/dev/null; }
 lacks() { ! grep -F -- "$1" "$2" >/dev/null; }
 
+# True when the last run's status line shows the status.
+ended_by() {
+  eventually screen_matches "^EXIT-$run=[0-9]*\$" || { echo "no status line for run $run"; screen_text; return 1; }
+  screen_matches "^EXIT-$run=$1\$"
+}
+
 status_for() { case $1 in key | INT) echo 130 ;; TERM) echo 143 ;; HUP) echo 129 ;; esac; }
 
-ended_with() {
-  local how=$1
-  wait_for "EXIT=" >/dev/null || return 1
-  screen_text | grep -x "EXIT=$(status_for "$how")" >/dev/null
-}
+ended_with() { ended_by "$(status_for "$1")"; }
 
 # The process number of the shell vimora runs for item 7.
 shell_pid() { pgrep -P "$(pgrep -s "$(tm display -p -t e2e:0 '#{pane_pid}')" -x vimora)" -x bash; }
@@ -47,12 +52,13 @@ for how in key INT TERM HUP; do
   check "stopped by $how, the terminal is clean" terminal_is_clean
 done
 
-type_line "clear; printf x | $bin; echo EXIT=\$?"
-check "the end of input ends the program with 1" wait_for "EXIT=1"
+run=$((run + 1))
+type_line "clear; printf x | $bin; echo EXIT-$run=\$?"
+check "the end of input ends the program with 1" ended_by 1
 
 for term in dumb vimora-no-such-terminal; do
   run_program TERM=$term
-  check "TERM=$term is refused with 1" wait_for "EXIT=1"
+  check "TERM=$term is refused with 1" ended_by 1
   check "TERM=$term is refused with a reason" holds "^vimora: the terminal c.*(is TERM set?)" "$e2e_work/stderr"
 done
 
@@ -95,7 +101,7 @@ check "the spooler that was given up and its child are gone" spooler_ended
 keys x
 wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 9
-check "the program goes on after the spooler was given up" wait_for "EXIT=0"
+check "the program goes on after the spooler was given up" ended_by 0
 
 # The shell of item 7 starts with SIGPIPE at its default action, keeps the
 # terminal through a stop and continue of the program, and is hung up when
@@ -118,7 +124,7 @@ check "a stop and continue of the program leave the terminal to the shell" scree
 type_line "exit"
 check "after the shell the program comes back" wait_for "VIMORA CALCULATIONS PROGRAM MENU"
 keys 9
-wait_for "EXIT=0"
+ended_by 0
 
 for how in TERM HUP; do
   run_program SHELL=/bin/bash
