@@ -21,8 +21,8 @@ natal_report() {
 quit_program() {
   keys 9
   wait_for "EXIT=0" >/dev/null
-  tm send-keys -t e2e:0 clear Enter
-  eventually screen_differs "$(screen_text)" || true
+  type_line "clear"
+  check "the shell clears the screen" eventually screen_lacks "EXIT=0"
 }
 
 e2e_start

@@ -67,6 +67,7 @@ eventually() {
 # grep reads the whole capture (no -q): tmux never writes to a closed pipe.
 screen_shows() { screen_text | grep -F -- "$1" >/dev/null; }
 screen_matches() { screen_text | grep -- "$1" >/dev/null; }
+screen_lacks() { ! screen_shows "$1"; }
 screen_differs() { [ "$(screen_text)" != "$1" ]; }
 
 # Waits until the screen shows a text; fails after the deadline.
