@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-fuzz) and runs each for a fixed time,
-# FUZZ_SECONDS (30 unless set), from its committed seed corpus. A crash, a
+# UndefinedBehaviorSanitizer, in build-fuzz) and runs each from its committed
+# seed corpus. By default each makes a fixed number of inputs (its own, about
+# 20 s of work; FUZZ_RUNS sets one for all) from the fixed seed FUZZ_SEED
+# (1): the same inputs on every machine, so a run that passes
+# here passes in CI and a finding is never a matter of luck. With
+# FUZZ_SECONDS set, each runs that long from a random seed instead, to
+# explore (not for CI). A crash, a
 # leak or a sanitizer report fails the script and leaves the input that
 # caused it in build-fuzz/findings/<target>/: fix the fault, then commit the
 # input to tests/fuzz/corpus/<target>/ so every later run tries it first.
@@ -9,7 +14,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-seconds=${FUZZ_SECONDS:-30}
+# Inputs a target makes by default: about 20 s of each on one core.
+default_runs() {
+  case $1 in
+    names_file | form_fields) echo 400000 ;;
+    report_pipeline) echo 3000 ;;
+    command_line) echo 15000 ;;
+    psf_font) echo 40000 ;;
+    *) echo 100000 ;;
+  esac
+}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(names_file form_fields report_pipeline command_line psf_font atlas)
 
@@ -29,9 +43,17 @@ for target in "${targets[@]}"; do
     command_line) dictionary=(-dict=tests/fuzz/command_line.dict) ;;
     *) dictionary=() ;;
   esac
-  echo "== fuzz_$target for $seconds s"
+  if [ -n "${FUZZ_SECONDS:-}" ]; then
+    budget=(-max_total_time="$FUZZ_SECONDS")
+    budget_text="for $FUZZ_SECONDS s"
+  else
+    runs=${FUZZ_RUNS:-$(default_runs "$target")}
+    budget=(-runs="$runs" -seed="${FUZZ_SEED:-1}")
+    budget_text="$runs inputs from seed ${FUZZ_SEED:-1}"
+  fi
+  echo "== fuzz_$target, $budget_text"
   # New inputs go to the scratch corpus; the committed one is only read.
-  if ! build-fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+  if ! build-fuzz/tests/fuzz/fuzz_"$target" "${budget[@]}" -timeout=20 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$findings/" "${dictionary[@]}" \
       "$work/$target" "tests/fuzz/corpus/$target" 2>"$work/$target.log"; then
     failed+=("$target")
@@ -43,4 +65,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/findings/)"
   exit 1
 fi
-echo "every fuzzer ran $seconds s without a finding"
+echo "no fuzzer found a fault"
