@@ -65,27 +65,10 @@ std::unique_ptr<ChartState> makeChart(int k, bool listing = false,
     return state;
 }
 
-void BM_ChartComputation(benchmark::State& bench) {
+// Times the whole computation sequence over the charts, one after another.
+void timeComputation(benchmark::State& bench, bool listing, vimora::EphemerisMode mode) {
     std::vector<std::unique_ptr<ChartState>> charts;
-    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k));
-    vimora::HeadlessConsole console;
-    std::size_t next = 0;
-    for (auto _ : bench) {
-        ChartState& chart = *charts[next];
-        vimora::runChartComputation(chart, console);
-        benchmark::DoNotOptimize(chart.bodyLongitude.data());
-        benchmark::ClobberMemory();
-        next = (next + 1) % charts.size();
-    }
-    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
-}
-BENCHMARK(BM_ChartComputation);
-
-// The same charts in precise mode: houses and positions from the Swiss
-// Ephemeris (its data files where installed), scoring included.
-void BM_PreciseChartComputation(benchmark::State& bench) {
-    std::vector<std::unique_ptr<ChartState>> charts;
-    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, false, vimora::EphemerisMode::precise));
+    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, listing, mode));
     vimora::HeadlessConsole console;
     std::size_t next = 0;
     for (auto _ : bench) {
@@ -97,22 +80,18 @@ void BM_PreciseChartComputation(benchmark::State& bench) {
     }
     bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
 }
+
+void BM_ChartComputation(benchmark::State& bench) { timeComputation(bench, false, vimora::EphemerisMode::series); }
+BENCHMARK(BM_ChartComputation);
+
+// The same charts in precise mode: houses and positions from the Swiss
+// Ephemeris (its data files where installed), scoring included.
+void BM_PreciseChartComputation(benchmark::State& bench) {
+    timeComputation(bench, false, vimora::EphemerisMode::precise);
+}
 BENCHMARK(BM_PreciseChartComputation);
 
-void BM_ChartWithListing(benchmark::State& bench) {
-    std::vector<std::unique_ptr<ChartState>> charts;
-    for (int k = 0; k < chartCount; ++k) charts.push_back(makeChart(k, true));
-    vimora::HeadlessConsole console;
-    std::size_t next = 0;
-    for (auto _ : bench) {
-        ChartState& chart = *charts[next];
-        vimora::runChartComputation(chart, console);
-        benchmark::DoNotOptimize(chart.bodyLongitude.data());
-        benchmark::ClobberMemory();
-        next = (next + 1) % charts.size();
-    }
-    bench.SetItemsProcessed(static_cast<std::int64_t>(bench.iterations()));
-}
+void BM_ChartWithListing(benchmark::State& bench) { timeComputation(bench, true, vimora::EphemerisMode::series); }
 BENCHMARK(BM_ChartWithListing);
 
 // The ephemeris step alone, on the same charts with their time, angles and

@@ -106,14 +106,7 @@ bool runChartComputation(ChartState& state, Console& console) {
     assignBodyHouses(state);
     computeAngleDeclinations(state);
     takeChartSnapshot(state);
-    scoreHousePower(state, console);
-    scoreAspects(state, console);
-    sumBodyPower(state);
-    scoreReceptions(state, console);
-    scoreSignDignities(state);
-    countCuspsPerSign(state);
-    totalBySign(state);
-    totalByHouse(state);
+    runScoringSteps(state, console);
     return true;
 }
 

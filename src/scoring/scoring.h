@@ -16,4 +16,7 @@ void countCuspsPerSign(ChartState& state);
 void totalBySign(ChartState& state);
 void totalByHouse(ChartState& state);
 
+// Every step above, in that order.
+void runScoringSteps(ChartState& state, Console& console);
+
 }  // namespace vimora

@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "core/graphics_screen.h"
+#include "support/lit_pixels.h"
 
 namespace vimora {
 namespace {
 
-int lit(const GraphicsScreen& screen, int x, int y, int w, int h) {
-    int count = 0;
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx) count += screen.pixel(x + dx, y + dy) != 0 ? 1 : 0;
-    return count;
-}
+using testing::litPixels;
 
 TEST(GraphicsScreen, LinesAndEllipses) {
     GraphicsScreen screen;
@@ -21,7 +17,7 @@ TEST(GraphicsScreen, LinesAndEllipses) {
     screen.drawLine(10, 10, 20, 15, 7);
     EXPECT_EQ(screen.pixel(10, 10), 7);
     EXPECT_EQ(screen.pixel(20, 15), 7);
-    EXPECT_EQ(lit(screen, 0, 0, 640, 350), 11);  // one pixel a column of the flat line
+    EXPECT_EQ(litPixels(screen, 0, 0, 640, 350), 11);  // one pixel a column of the flat line
 
     screen.reset(640, 350);
     const double ry = 238 * 187.0 / 256.0;
@@ -34,13 +30,13 @@ TEST(GraphicsScreen, LinesAndEllipses) {
     // Every row the ellipse crosses has its outline on both sides, and the
     // outline is closed: each lit pixel has a lit neighbour.
     for (int y = 1; y < 348; ++y) {
-        EXPECT_GT(lit(screen, 0, y, 319, 1), 0) << y;
-        EXPECT_GT(lit(screen, 320, y, 320, 1), 0) << y;
+        EXPECT_GT(litPixels(screen, 0, y, 319, 1), 0) << y;
+        EXPECT_GT(litPixels(screen, 320, y, 320, 1), 0) << y;
     }
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x)
             if (screen.pixel(x, y) != 0) {
-                ASSERT_GT(lit(screen, x - 1, y - 1, 3, 3), 1) << x << "," << y;
+                ASSERT_GT(litPixels(screen, x - 1, y - 1, 3, 3), 1) << x << "," << y;
             }
     // Points off the screen are ignored.
     screen.setPixel(-1, 5, 3);
@@ -64,10 +60,10 @@ TEST(GraphicsScreen, ImageRecordsRoundTrip) {
     screen.drawImageXor(100, 100, record.data(), record.size());
     EXPECT_EQ(screen.captureImage(100, 100, 9, 9), record);
     screen.drawImageXor(100, 100, record.data(), record.size());
-    EXPECT_EQ(lit(screen, 100, 100, 9, 9), 0);
+    EXPECT_EQ(litPixels(screen, 100, 100, 9, 9), 0);
     // A record shorter than its size words is not drawn.
     screen.drawImageXor(100, 100, record.data(), 20);
-    EXPECT_EQ(lit(screen, 100, 100, 9, 9), 0);
+    EXPECT_EQ(litPixels(screen, 100, 100, 9, 9), 0);
 }
 
 }  // namespace

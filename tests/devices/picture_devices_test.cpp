@@ -15,19 +15,13 @@
 #include "devices/png_writer.h"
 #include "devices/psf_font.h"
 #include "devices/sixel.h"
-#include "support/temp_dir.h"
+#include "support/lit_pixels.h"
 #include "support/temp_dir.h"
 
 namespace vimora {
 namespace {
 
-int lit(const GraphicsScreen& screen, int x, int y, int w, int h) {
-    int count = 0;
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx) count += screen.pixel(x + dx, y + dy) != 0 ? 1 : 0;
-    return count;
-}
-
+using testing::litPixels;
 
 const std::string fontDirectory = "/usr/share/consolefonts/";
 
@@ -39,17 +33,17 @@ TEST(ConsoleFonts, LettersOfTheLinuxConsoleFonts) {
     screen.reset(640, 350);
     screen.addFont(*loaded.font);
     screen.drawCellLetter(2, 3, "A", 14, 0, 14);
-    const int inked = lit(screen, 16, 14, 8, 14);
+    const int inked = litPixels(screen, 16, 14, 8, 14);
     EXPECT_GT(inked, 10);
-    EXPECT_EQ(lit(screen, 0, 0, 640, 350), inked);
+    EXPECT_EQ(litPixels(screen, 0, 0, 640, 350), inked);
     // A letter outside ASCII comes from the font's Unicode table.
     screen.drawCellLetter(2, 4, "\xc3\xa9", 14, 0, 14);  // e acute
-    EXPECT_GT(lit(screen, 24, 14, 8, 14), 10);
+    EXPECT_GT(litPixels(screen, 24, 14, 8, 14), 10);
     // The background fills the rest of the cell; blinking colours show steady.
     screen.drawCellLetter(3, 1, " ", 26, 1, 14);
     EXPECT_EQ(screen.pixel(0, 28), 1);
     screen.drawCellLetter(3, 2, "#", 26, 0, 14);
-    EXPECT_GT(lit(screen, 8, 28, 8, 14), 0);
+    EXPECT_GT(litPixels(screen, 8, 28, 8, 14), 0);
     for (int y = 28; y < 42; ++y)
         for (int x = 8; x < 16; ++x) EXPECT_TRUE(screen.pixel(x, y) == 0 || screen.pixel(x, y) == 10);
 
@@ -73,10 +67,10 @@ TEST(ConsoleFonts, Psf2WithItsUnicodeTable) {
     screen.reset(640, 480);
     screen.addFont(*loaded.font);
     screen.drawCellLetter(1, 1, "Z", 15, 0, 8);
-    EXPECT_EQ(lit(screen, 0, 0, 8, 8), 64);
+    EXPECT_EQ(litPixels(screen, 0, 0, 8, 8), 64);
     // A letter the font lacks shows its question mark, here glyph 0 (empty).
     screen.drawCellLetter(1, 1, "Q", 15, 0, 8);
-    EXPECT_EQ(lit(screen, 0, 0, 8, 8), 0);
+    EXPECT_EQ(litPixels(screen, 0, 0, 8, 8), 0);
 }
 
 TEST(ConsoleFonts, MissingFontLeavesCellsBlankAndSaysWhy) {
@@ -90,7 +84,7 @@ TEST(ConsoleFonts, MissingFontLeavesCellsBlankAndSaysWhy) {
     HeadlessConsole console;
     console.setScreenMode(9);
     console.printAt(1, 1, 15, "TEXT");
-    EXPECT_EQ(lit(console.graphics(), 0, 0, 640, 14), 0);
+    EXPECT_EQ(litPixels(console.graphics(), 0, 0, 640, 14), 0);
     EXPECT_EQ(console.rowText(1), "TEXT");
 }
 
@@ -104,7 +98,7 @@ TEST(ConsoleFonts, InstalledOnceForBothGrids) {
     console.setScreenMode(12);
     console.setTextRows(60);
     console.printAt(60, 80, 12, "X");
-    EXPECT_GT(lit(console.graphics(), 632, 472, 8, 8), 0);
+    EXPECT_GT(litPixels(console.graphics(), 632, 472, 8, 8), 0);
 }
 
 // Reads a PNG back as RGB rows.

@@ -37,17 +37,6 @@ ChartState wholeChart() {
     return state;
 }
 
-void runScoring(ChartState& state, Console& console) {
-    scoreHousePower(state, console);
-    scoreAspects(state, console);
-    sumBodyPower(state);
-    scoreReceptions(state, console);
-    scoreSignDignities(state);
-    countCuspsPerSign(state);
-    totalBySign(state);
-    totalByHouse(state);
-}
-
 TEST(ScoringSequence, NodesAndPartOfFortuneNeitherScoreNorChangeAnyScore) {
     ChartState plain = wholeChart();
     ChartState withNodes = wholeChart();
@@ -57,8 +46,8 @@ TEST(ScoringSequence, NodesAndPartOfFortuneNeitherScoreNorChangeAnyScore) {
     placeBody(withNodes, 13, 40, 15.4);
     HeadlessConsole plainConsole;
     RecordingConsole nodesConsole;
-    runScoring(plain, plainConsole);
-    runScoring(withNodes, nodesConsole);
+    runScoringSteps(plain, plainConsole);
+    runScoringSteps(withNodes, nodesConsole);
 
     for (std::size_t b = 1; b <= 15; ++b) {
         EXPECT_EQ(withNodes.bodyHousePower[b], plain.bodyHousePower[b]) << "body " << b;
